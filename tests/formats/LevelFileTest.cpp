@@ -1,0 +1,118 @@
+#include "formats/LevelFile.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <functional>
+
+#include "formats/BlockFile.h"
+#include "formats/ByteWriter.h"
+
+namespace floe {
+namespace {
+
+using testing::HasSubstr;
+
+LevelFile sampleRace() {
+    return {.energy = 120,
+            .backgrounds = {"back_1.png", "back_2.png"},
+            .sideScenery = {{"side_1.png", 2.5f, true}},
+            .crabs = {{"crab", 3.5f, 10.25f, -30}, {"crab", 0, 1, 90}},
+            .terrain = {{"2_2_1", {3, 10}}},
+            .crates = {{1, 2}, {2, 2}},
+            .fish = {{"fish", {4, 6}, true}},
+            .coins = {{1, 2}},
+            .penguin = {4, 2},
+            .finish = {"finish.png", {4, 17}},
+            .miniGame = {"tetris", "7.blk", 0, {0, 8}},
+            .presets = {{"turn.png", {1, 5}, 90, 2}, {"tramplin.png", {4, 7}, 270, 3}}};
+}
+
+BlockFile samplePuzzle() {
+    return {9, 6, Season::spring, {{"tetris_line.png", {2, 3}, 90}, {"tetris_quad.png", {0, 1}}}};
+}
+
+TEST(LevelFile, ComesBackAsWrittenAndOnlyARaceKeepsItsPresets) {
+    LevelFile level = sampleRace();
+    EXPECT_EQ(readLevelFile(writeLevelFile(level, true), true).value, level);
+    const std::string ordinary = writeLevelFile(level, false);
+    level.presets.clear();
+    EXPECT_EQ(readLevelFile(ordinary, false).value, level);
+}
+
+// Reader and writer share one layout, so only bytes spelled out by hand can show a wrong one.
+TEST(LevelFile, KeepsItsLayoutAndKeySchedule) {
+    ByteWriter out;
+    const auto put = [&](const char* text, int key, std::initializer_list<int> numbers) {
+        out.scrambledText(text, key);
+        for (const int number : numbers) out.int32(number);
+    };
+    constexpr int k2p5 = 0x40200000, k3p5 = 0x40600000, k10p25 = 0x41240000, k1 = 0x3f800000;
+    out.bytes({"\x78\0\0\0\2\0\0\0", 8});
+    put("back_1.png", 83, {});
+    put("back_2.png", 90, {1});
+    put("side_1.png", 89, {k2p5, 1, 2});
+    put("crab", 92, {k3p5, k10p25, -30});
+    put("crab", 103, {0, k1, 90, 1});
+    put("2_2_1", 92, {3, 10, 2});
+    put("crate", 95, {1, 2});
+    put("crate", 106, {2, 2, 1});
+    put("fish", 95, {4, 6, 1, 1});
+    put("coin", 98, {1, 2});
+    put("penguin", 101, {4, 2});
+    put("finish.png", 101, {4, 17});
+    put("tetris", 101, {});
+    put("7.blk", 101, {0, 0, 8, 2});
+    put("turn.png", 101, {1, 5, 90, 2});
+    put("tramplin.png", 112, {4, 7, 270, 3});
+    EXPECT_EQ(writeLevelFile(sampleRace(), true), out.written());
+}
+
+TEST(LevelFile, IsRefusedWhereverItIsCutOff) {
+    const std::string bytes = writeLevelFile(sampleRace(), true);
+    for (std::size_t size = 0; size < bytes.size(); ++size) {
+        const auto read = readLevelFile(bytes.substr(0, size), true);
+        EXPECT_FALSE(read.value) << size;
+        EXPECT_THAT(read.error, HasSubstr("ends too early")) << size;
+    }
+}
+
+TEST(LevelFile, IsRefusedWithAnAbsurdValue) {
+    const std::pair<const char*, std::function<void(LevelFile&)>> cases[] = {
+        {"coordinate", [](LevelFile& level) { level.crabs[0].x = NAN; }},
+        {"coordinate", [](LevelFile& level) { level.sideScenery[0].row = INFINITY; }},
+        {"row", [](LevelFile& level) { level.penguin.row = INT32_MIN; }},
+        {"energy", [](LevelFile& level) { level.energy = INT32_MAX; }},
+        {"rotation", [](LevelFile& level) { level.presets[0].rotation = 900000000; }},
+        {"record count", [](LevelFile& level) { level.coins.resize(6000); }},
+        {"text length", [](LevelFile& level) { level.finish.name.assign(256, 'x'); }},
+    };
+    for (const auto& [reason, damage] : cases) {
+        LevelFile level = sampleRace();
+        damage(level);
+        EXPECT_THAT(readLevelFile(writeLevelFile(level, true), true).error, HasSubstr(reason));
+    }
+}
+
+TEST(BlockFile, ComesBackAsWrittenAndIsRefusedWhenDamaged) {
+    std::string bytes = writeBlockFile(samplePuzzle());
+    EXPECT_EQ(bytes.substr(0, 17), std::string("\11\0\0\0\6\0\0\0s\2\0\0\0\20\0\0\0", 17));
+    EXPECT_EQ(readBlockFile(bytes).value, samplePuzzle());
+    for (std::size_t size = 0; size < bytes.size(); ++size) {
+        EXPECT_FALSE(readBlockFile(bytes.substr(0, size)).value) << size;
+    }
+    bytes[8] = 'x';
+    EXPECT_THAT(readBlockFile(bytes).error, HasSubstr("season"));
+    bytes[0] = 0;
+    EXPECT_THAT(readBlockFile(bytes).error, HasSubstr("width"));
+}
+
+TEST(BlockFile, NameMustStayInTheFolder) {
+    EXPECT_TRUE(isPlainFileName("12.blk"));
+    for (const char* name : {"", ".", "..", "../12.blk", "/etc/passwd", "a\\b"}) {
+        EXPECT_FALSE(isPlainFileName(name)) << name;
+    }
+}
+
+}  // namespace
+}  // namespace floe
