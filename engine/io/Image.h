@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Geometry.h"
+
+namespace floe {
+
+/// Pixels in memory, row by row.
+struct Image {
+    /// None for a missing or damaged file.
+    static std::optional<Image> readPng(const std::string& path);
+    /// Transparent.
+    static Image blank(int width, int height);
+
+    bool writePng(const std::string& path) const;
+    void premultiply();
+
+    Size getSize() const { return {static_cast<float>(width), static_cast<float>(height)}; }
+    Colour4& at(int x, int row) { return pixels[index(x, row)]; }
+    Colour4 at(int x, int row) const { return pixels[index(x, row)]; }
+    bool operator==(const Image&) const = default;
+
+    int width = 0;
+    int height = 0;
+    std::vector<Colour4> pixels;
+
+private:
+    std::size_t index(int x, int row) const { return static_cast<std::size_t>(row) * width + x; }
+};
+
+}  // namespace floe

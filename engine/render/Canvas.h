@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "render/Blend.h"
+#include "render/Texture.h"
+
+namespace floe {
+
+class QuadRenderer;
+class View;
+
+struct Vertex {
+    Point position;
+    Point uv;
+    /// Premultiplied.
+    Colour4 colour;
+};
+
+/// Corners in order around the outline, in window points.
+using Quad = std::array<Vertex, 4>;
+
+/// Collects a frame's quads and sends them to GL in as few draw calls as their overlaps allow.
+class Canvas {
+public:
+    Canvas();
+    ~Canvas();
+
+    /// Draws the part `area` of a texture, in pixels from its first row, over `place`.
+    void drawImage(const Texture& texture, const Rect& area, const Affine& toScreen,
+                   const Rect& place, Colour4 tint, Blend blend = Blend::Normal);
+    void fill(const Affine& toScreen, const Rect& place, Colour4 colour);
+    /// Without a texture, the corners' colours alone.
+    void drawQuad(const Texture* texture, const Quad& quad, Blend blend = Blend::Normal);
+
+    /// Runs the drawing with the scissor test limiting it to a rectangle in window points.
+    void clipped(const Rect& clip, const std::function<void()>& drawing);
+
+    void drawFrame(const View& view, const std::function<void()>& drawing);
+    /// Draws into a cleared texture, over all of which `area` is stretched; `pixels` receives them.
+    void drawInto(Texture& target, Size area, const std::function<void()>& drawing,
+                  Image* pixels = nullptr);
+
+    /// Everything lies at one depth and later wins, so this never changes the picture.
+    void setDepthTest(bool on);
+    /// Of the last frame.
+    int getDrawCalls() const { return drawCalls_; }
+
+private:
+    struct Target {
+        const Texture* texture = nullptr;
+        Rect viewport;
+        Size area;
+        std::optional<Rect> clip;
+    };
+
+    struct Batch {
+        const Texture* texture = nullptr;
+        Blend blend = Blend::Normal;
+        Rect bounds;
+        std::vector<Rect> boxes;
+        std::vector<Quad> quads;
+
+        bool overlaps(const Rect& box) const;
+    };
+
+    bool canShow(const Rect& box) const;
+    Batch& batchFor(const Texture* texture, Blend blend, const Rect& box);
+    void switchTo(const Target& target);
+    void flush();
+
+    std::unique_ptr<QuadRenderer> renderer_;
+    Target target_;
+    // Kept from frame to frame for their capacity; the first `batchCount_` are in use.
+    std::vector<Batch> batches_;
+    std::size_t batchCount_ = 0;
+    int drawCalls_ = 0;
+};
+
+Canvas& canvas();
+
+}  // namespace floe

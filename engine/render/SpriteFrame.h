@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "render/Texture.h"
+
+namespace floe {
+
+/// A picture as it lies in a texture, with its transparent border trimmed off.
+struct SpriteFrame : Counted {
+    /// The frame's name, or the path of a picture that is a file of its own.
+    std::string name;
+    /// None for the stand-in of a missing picture.
+    Ref<Texture> texture;
+    /// In pixels from the texture's first row.
+    Rect area;
+    /// Where the lower left corner of `area` lies in the untrimmed picture.
+    Point offset;
+    Size size;
+};
+
+}  // namespace floe

@@ -1,0 +1,35 @@
+#include "render/Texture.h"
+
+#include <GLES2/gl2.h>
+
+namespace floe {
+
+Texture::Texture(Source source) : source_(std::move(source)) {
+    upload();
+}
+
+Texture::~Texture() {
+    glDeleteTextures(1, &name_);
+}
+
+void Texture::upload() {
+    const Image image = source_();
+    size_ = image.getSize();
+    glGenTextures(1, &name_);
+    glBindTexture(GL_TEXTURE_2D, name_);
+    // Clamped and without mipmaps, as ES 2.0 asks of sizes that are no power of two.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+}
+
+void Texture::write(int left, int row, const Image& pixels) {
+    glBindTexture(GL_TEXTURE_2D, name_);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, left, row, pixels.width, pixels.height, GL_RGBA,
+                    GL_UNSIGNED_BYTE, pixels.pixels.data());
+}
+
+}  // namespace floe

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+
+#include "core/Geometry.h"
+#include "core/Ref.h"
+#include "io/Image.h"
+#include "render/GpuResource.h"
+
+namespace floe {
+
+/// Premultiplied pixels in the GL context.
+class Texture : public Counted, private GpuResource {
+public:
+    /// Gives the premultiplied pixels now, and again after every lost context.
+    using Source = std::function<Image()>;
+
+    explicit Texture(Source source);
+    ~Texture() override;
+
+    /// Replaces a part with premultiplied pixels. The source must give them from now on, too.
+    void write(int left, int row, const Image& pixels);
+
+    Size getSize() const { return size_; }
+    unsigned getName() const { return name_; }
+
+protected:
+    void setSource(Source source) { source_ = std::move(source); }
+
+private:
+    void restore() override { upload(); }
+    void upload();
+
+    Source source_;
+    Size size_;
+    unsigned name_ = 0;
+};
+
+}  // namespace floe

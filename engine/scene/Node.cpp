@@ -1,0 +1,201 @@
+#include "scene/Node.h"
+
+#include <algorithm>
+
+#include "input/TouchDispatcher.h"
+#include "scene/Schedule.h"
+#include "scene/Stage.h"
+
+namespace floe {
+namespace {
+
+int liveNodes = 0;
+
+/// A copy, for loops whose body may add or remove children.
+std::vector<Ref<Node>> snapshot(const std::vector<Ref<Node>>& children) {
+    return children;
+}
+
+}  // namespace
+
+Node::Node() {
+    ++liveNodes;
+}
+
+Node::~Node() {
+    for (const auto& child : children_) child->parent_ = nullptr;
+    --liveNodes;
+}
+
+int Node::getLiveCount() {
+    return liveNodes;
+}
+
+void Node::setPosition(Point position) {
+    position_ = position;
+    transformStale_ = true;
+}
+
+void Node::setRotation(float degrees) {
+    rotation_ = degrees;
+    transformStale_ = true;
+}
+
+void Node::setScale(float scaleX, float scaleY) {
+    scale_ = {scaleX, scaleY};
+    transformStale_ = true;
+}
+
+void Node::setAnchor(Point anchor) {
+    anchor_ = anchor;
+    transformStale_ = true;
+}
+
+void Node::setSize(Size size) {
+    size_ = size;
+    transformStale_ = true;
+}
+
+void Node::setPositionedByCorner(bool byCorner) {
+    positionedByCorner_ = byCorner;
+    transformStale_ = true;
+}
+
+const Affine& Node::getTransform() const {
+    if (std::exchange(transformStale_, false)) {
+        const Affine turn = Affine::rotation(rotation_);
+        transform_ = {turn.xAxis * scale_.x, turn.yAxis * scale_.y, {}};
+        const Point pivot = size_.at(anchor_.x, anchor_.y);
+        const Point corner = positionedByCorner_ ? pivot : Point{};
+        transform_.shift = position_ + (corner - transform_.turn(pivot));
+    }
+    return transform_;
+}
+
+Affine Node::getScreenTransform() const {
+    return parent_ ? parent_->getScreenTransform() * getTransform() : getTransform();
+}
+
+bool Node::isShowing() const {
+    return visible_ && (!parent_ || parent_->isShowing());
+}
+
+void Node::adopt(Node* child, int z) {
+    child->remove();
+    child->parent_ = this;
+    child->z_ = z;
+    insertChild(child);
+    if (onStage_) child->enterStage();
+    if (settled_) child->finishTransition();
+}
+
+void Node::insertChild(Ref<Node> child) {
+    const auto place = std::ranges::upper_bound(children_, child->z_, {}, &Node::z_);
+    children_.insert(place, std::move(child));
+}
+
+void Node::remove() {
+    if (!parent_) return;
+    stage().keepUntilFrameEnds(this);
+    leaveStage();
+    if (Node* parent = std::exchange(parent_, nullptr)) std::erase(parent->children_, this);
+}
+
+void Node::removeChildren() {
+    for (const auto& child : snapshot(children_)) child->remove();
+}
+
+void Node::setZ(int z) {
+    z_ = z;
+    if (!parent_) return;
+    Ref<Node> self(this);
+    std::erase(parent_->children_, this);
+    parent_->insertChild(std::move(self));
+}
+
+Node* Node::findChild(int tag) const {
+    const auto found = std::ranges::find(children_, tag, &Node::tag_);
+    return found != children_.end() ? found->get() : nullptr;
+}
+
+void Node::enterStage() {
+    if (std::exchange(onStage_, true)) return;
+    if (schedule_) stage().scheduler_.enlist(*this);
+    entered();
+    for (const auto& child : snapshot(children_)) {
+        if (onStage_ && child->parent_ == this) child->enterStage();
+    }
+}
+
+void Node::finishTransition() {
+    if (!onStage_ || std::exchange(settled_, true)) return;
+    transitionFinished();
+    for (const auto& child : snapshot(children_)) child->finishTransition();
+}
+
+void Node::leaveStage() {
+    if (!std::exchange(onStage_, false)) return;
+    settled_ = false;
+    leaving();
+    stopListeningForTouches();
+    for (const auto& child : snapshot(children_)) child->leaveStage();
+}
+
+Schedule& Node::wakeSchedule() {
+    if (!schedule_) schedule_ = std::make_unique<Schedule>();
+    if (onStage_) stage().scheduler_.enlist(*this);
+    return *schedule_;
+}
+
+void Node::run(const Action& action, int tag) {
+    wakeSchedule().addRun(action, tag);
+}
+
+void Node::stopActions() {
+    if (schedule_) schedule_->stopRuns();
+}
+
+void Node::stopAction(int tag) {
+    if (schedule_) schedule_->stopRun(tag);
+}
+
+bool Node::isPlaying(int tag) const {
+    return schedule_ && schedule_->hasRun(tag);
+}
+
+TimerId Node::every(float seconds, std::function<void()> callback) {
+    return wakeSchedule().addTimer(seconds, true, std::move(callback));
+}
+
+TimerId Node::after(float seconds, std::function<void()> callback) {
+    return wakeSchedule().addTimer(seconds, false, std::move(callback));
+}
+
+void Node::cancelTimer(TimerId timer) {
+    if (schedule_) schedule_->cancelTimer(timer);
+}
+
+void Node::setUpdating(bool updating) {
+    wakeSchedule().updating = updating;
+}
+
+void Node::listenForTouches(int priority, Claim claim) {
+    listening_ = true;
+    touchDispatcher().listen(*this, priority, claim);
+}
+
+void Node::stopListeningForTouches() {
+    if (std::exchange(listening_, false)) touchDispatcher().forget(*this);
+}
+
+void Node::render(Canvas& canvas, const Affine& parentToScreen) {
+    if (!visible_) return;
+    const Affine toScreen = parentToScreen * getTransform();
+    auto child = children_.begin();
+    for (; child != children_.end() && (*child)->z_ < 0; ++child)
+        (*child)->render(canvas, toScreen);
+    paint(canvas, toScreen);
+    for (; child != children_.end(); ++child) (*child)->render(canvas, toScreen);
+}
+
+}  // namespace floe

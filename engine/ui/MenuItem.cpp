@@ -1,0 +1,72 @@
+#include "ui/MenuItem.h"
+
+#include "render/FrameCache.h"
+
+namespace floe {
+namespace {
+
+/// Under whatever the game adds to the item.
+constexpr int kFaceZ = -1;
+constexpr int kSwellTag = 1;
+
+}  // namespace
+
+MenuItem::MenuItem(Handler handler) : handler_(std::move(handler)) {
+    setAnchor({0.5f, 0.5f});
+}
+
+void MenuItem::activate() {
+    if (handler_) handler_(*this);
+}
+
+void MenuItem::setOpacity(std::uint8_t opacity) {
+    Node::setOpacity(opacity);
+    face_->setOpacity(opacity);
+}
+
+void MenuItem::setColor(Colour3 colour) {
+    Node::setColor(colour);
+    face_->setColor(colour);
+}
+
+void MenuItem::setFace(const Ref<Node>& face) {
+    face_ = add(face, kFaceZ);
+    setSize(face->getSize());
+    face->setPosition(getSize().centre());
+}
+
+SpriteItem::SpriteItem(const ButtonFrames& frames, Handler handler)
+    : MenuItem(std::move(handler)), picture_(Sprite::fromFrame(frames.normal)) {
+    setFrames(frames);
+}
+
+void SpriteItem::setFrames(const ButtonFrames& frames) {
+    normal_ = frameCache().find(frames.normal);
+    pressed_ = frameCache().find(frames.pressed);
+    picture_->setFrame(normal_);
+    setFace(picture_);
+}
+
+void SpriteItem::setPressed(bool pressed) {
+    picture_->setFrame(pressed ? pressed_ : normal_);
+}
+
+ToggleItem::ToggleItem(std::vector<ButtonFrames> looks, std::size_t index, Handler handler)
+    : SpriteItem(looks.at(index), std::move(handler)), looks_(std::move(looks)), index_(index) {}
+
+void ToggleItem::activate() {
+    index_ = (index_ + 1) % looks_.size();
+    setFrames(looks_[index_]);
+    SpriteItem::activate();
+}
+
+LabelItem::LabelItem(const Ref<Node>& face, Handler handler) : MenuItem(std::move(handler)) {
+    setFace(face);
+}
+
+void LabelItem::setPressed(bool pressed) {
+    stopAction(kSwellTag);
+    run(scaleTo(0.1f, pressed ? 1.15f : 1.0f), kSwellTag);
+}
+
+}  // namespace floe
