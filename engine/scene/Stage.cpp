@@ -60,8 +60,9 @@ void Stage::purgeCachedData() {
 void Stage::step(float seconds) {
     if (!animating_ || ended_) return;
     if (requested_) beginTransition();
+    scheduler_.step(seconds);
+    // Last, so that a scene is drawn once before anything that it starts on hearing of the end.
     advanceTransition(seconds);
-    if (!ended_) scheduler_.step(seconds);
     endFrame();
 }
 

@@ -1,0 +1,135 @@
+#include "screens/startup/myLoadingScene.h"
+
+#include "render/FrameCache.h"
+#include "scene/Sprite.h"
+#include "scene/Stage.h"
+#include "services/myAchiveMgr.h"
+#include "services/myPlatform.h"
+
+namespace floe {
+namespace {
+
+using SceneFactory = Ref<Scene> (*)();
+using Names = std::vector<std::string>;
+
+struct Atlases {
+    const char* family;
+    int first;
+    int last;
+};
+
+struct Destination {
+    SceneFactory build;
+    std::vector<Atlases> atlases;
+    /// Of a level or a race.
+    std::optional<Season> season;
+    Names extraSounds;
+};
+
+const Names kFieldSounds = {"bang", "finish",  "low_energy", "pick_coin",  "pick_fish",
+                            "puff", "salto_w", "timer_tick", "wood_crash", "water_spray"};
+
+const std::array<Names, kSeasons.size()> kSeasonSounds = {{
+    {"ice_crash", "w_salto_g", "seagull_1", "seagull_2", "seagull_3", "winter_jump", "winter_move",
+     "winter_turn"},
+    {"salto_g", "frog_1", "frog_2", "frog_3", "spring_jump", "spring_move", "spring_turn"},
+    {"salto_g", "tropic_jump", "spring_move", "tropic_turn"},
+}};
+
+constexpr Atlases kInterface{"gui", 1, 8};
+constexpr Atlases kShared{"shared", 1, 1};
+constexpr Atlases kWinter{"winter", 1, 4};
+constexpr Atlases kSpring{"spring", 1, 5};
+constexpr Atlases kTropic{"tropic", 1, 5};
+
+/// By scene type.
+const std::array<Destination, stMainMenu + 1> kDestinations = {{
+    {nullptr, {kInterface}},
+
+    {nullptr, {kWinter, kShared}, Season::winter},
+
+    {nullptr, {kWinter, kShared}, Season::winter, {"start_race"}},
+
+    {nullptr, {kSpring, kShared}, Season::spring},
+
+    {nullptr, {kSpring, kShared}, Season::spring, {"start_race", "spring_strafe"}},
+
+    {nullptr, {kTropic, kShared}, Season::tropic},
+
+    {nullptr, {kTropic, kShared, {"comix", 5, 5}, {"gui", 8, 8}}, Season::tropic, {"start_race"}},
+
+    {nullptr, {{"help", 1, 4}}},
+
+    {nullptr, {kInterface}},
+}};
+
+/// The lessons, by the level that they come before.
+const std::map<int, SceneFactory> kLessons = {};
+
+void preloadSounds(const myGameMgr& mgr, const Names& names) {
+    for (const std::string& name : names) mgr.preloadEffect("snd/" + name + ".wav");
+}
+
+Transition transitionOf(sceneTrans trans, float seconds) {
+    switch (trans) {
+        case trFromRight: return Transition::slideFromRight(seconds);
+        case trFromLeft: return Transition::slideFromLeft(seconds);
+        case trFade: return Transition::fade(seconds);
+        default: return {};
+    }
+}
+
+}  // namespace
+
+Ref<Scene> myLoadingScene::initNextScene(sceneType type, sceneTrans trans, float duration) {
+    mSceneType = type;
+    mSceneTrans = trans;
+    mDuration = duration;
+    return makeScene<myLoadingScene>();
+}
+
+void myLoadingScene::show(sceneType type, Transition entry) {
+    stage().replaceScene(initNextScene(type, trFade, kScreenFade.seconds), entry);
+}
+
+myLoadingScene::myLoadingScene() {
+    add(Sprite::fromFile(myPlatform::extPath("img/loadscreen.png")))
+        ->setPosition(mgr->winSize.centre());
+    label_ = add(mgr->getLabelInStyle("LOADING", ""));
+    label_->setPosition(mgr->winSize.at(0.5f, 0.05f));
+}
+
+void myLoadingScene::transitionFinished() {
+    const auto season = kDestinations[mSceneType].season;
+    label_->setText(mgr->getStringById(season ? mgr->getLevelTitleId() : "LOADING"));
+    label_->setColor(season ? seasonColour(*season) : kBlack);
+    // In a later frame, so that the title is on screen while the work is done.
+    after(0.01f, [this] { load(); });
+    frameCache().purge();
+}
+
+void myLoadingScene::load() {
+    const Destination& destination = kDestinations[mSceneType];
+    const bool firstAttempt = myAchiveMgr::getInstance()->restarts == 0;
+    if (destination.season) {
+        preloadSounds(*mgr, kFieldSounds);
+        preloadSounds(*mgr, kSeasonSounds[static_cast<std::size_t>(*destination.season)]);
+        preloadSounds(*mgr, destination.extraSounds);
+        if (firstAttempt) myPlatform::eventAppirater();
+    }
+    for (const auto& [family, first, last] : destination.atlases)
+        myPlatform::addAtlases(family, first, last);
+
+    const auto lesson = kLessons.find(mgr->currentLevel);
+    if (mSceneType == stWinterLevel && firstAttempt && lesson != kLessons.end()) {
+        stage().replaceScene(lesson->second(), kScreenFade);
+    } else if (destination.build) {
+        stage().replaceScene(destination.build(), transitionOf(mSceneTrans, mDuration));
+    }
+}
+
+void myLoadingScene::leaving() {
+    stage().purgeCachedData();
+}
+
+}  // namespace floe

@@ -1,0 +1,105 @@
+#include "HostOptions.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/Report.h"
+#include "io/Files.h"
+#include "services/myPlatform.h"
+
+namespace floe {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kSmallestWidth = 240;
+constexpr int kLargestSide = 8192;
+constexpr int kUsageError = 2;
+
+std::string firstSet(std::initializer_list<const char*> variables) {
+    for (const char* variable : variables) {
+        const char* value = std::getenv(variable);
+        if (value && *value) return value;
+    }
+    return "";
+}
+
+std::string localeLanguage() {
+    return firstSet({"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}).starts_with("ru") ? "ru" : "en";
+}
+
+bool holdsResources(const fs::path& directory) {
+    return fileExists(directory / "default.plist");
+}
+
+/// Beside the program in a build folder, or else where an installation puts them.
+std::string findResources() {
+    std::error_code ignored;
+    const fs::path programDir = fs::read_symlink("/proc/self/exe", ignored).parent_path();
+    const fs::path installed = (programDir / FLOEGLIDE_INSTALLED_RESOURCES).lexically_normal();
+    return holdsResources(installed) ? installed : programDir / "Resources";
+}
+
+bool parseSize(const std::string& text, int& width, int& height) {
+    char rest = 0;
+    return std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &rest) == 2 &&
+           width >= kSmallestWidth && height >= width && height <= kLargestSide;
+}
+
+}  // namespace
+
+std::optional<int> HostOptions::parse(int argc, char** argv, const std::string& description,
+                                      const std::function<void(CLI::App&)>& extend) {
+    std::string size = FLOEGLIDE_SIZE;
+    std::string languageCode = localeLanguage();
+    resourceDir = findResources();
+
+    CLI::App app(description);
+    app.set_version_flag("--version", "Floeglide " FLOEGLIDE_VERSION);
+    app.add_option("--size", size, "The target size that the resources were baked for")
+        ->type_name("WxH")
+        ->capture_default_str();
+    app.add_option("--lang", languageCode, "Instead of the locale's language")
+        ->check(CLI::IsMember({"en", "ru"}));
+    app.add_option("--data-dir", dataDir, "Where profiles and settings are kept")->type_name("DIR");
+    app.add_option("--resources", resourceDir, "Where the baked assets lie")->type_name("DIR");
+    if (extend) extend(app);
+    try {
+        app.parse(argc, argv);
+        if (!parseSize(size, width, height)) {
+            throw CLI::ValidationError("--size",
+                                       "expected an upright size such as 768x1024, not " + size);
+        }
+    } catch (const CLI::Success& request) {
+        return app.exit(request);
+    } catch (const CLI::ParseError& error) {
+        reportError(error.what());
+        return kUsageError;
+    }
+
+    language = languageCode == "ru" ? Language::Russian : Language::English;
+    if (!holdsResources(resourceDir)) {
+        reportError("no resources in " + resourceDir);
+        return EXIT_FAILURE;
+    }
+    resourceDir = fs::absolute(resourceDir);
+    return std::nullopt;
+}
+
+RuntimeConfig HostOptions::announce() const {
+    // If this fails the game still runs, and says so whenever it cannot save.
+    std::error_code ignored;
+    fs::create_directories(dataDir, ignored);
+    myPlatform::setTargetResAndExtDir(width, height, resourceDir + "/");
+    return {resourceDir, dataDir, language};
+}
+
+std::string defaultDataDir() {
+    const fs::path chosen = firstSet({"XDG_DATA_HOME"});
+    return (chosen.is_absolute() ? chosen : fs::path(firstSet({"HOME"})) / ".local/share") /
+           "floeglide";
+}
+
+}  // namespace floe

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "core/Report.h"
+#include "driver/Driver.h"
+#include "driver/NodeSearch.h"
+#include "headless/TemporaryFolder.h"
+#include "services/myGameMgr.h"
+#include "services/myUser.h"
+
+namespace floe {
+
+/// The real game on the baked resources, with a data folder of its own. A test fails if the game
+/// has missed a file, frame or text, unless it calls `expectMissing`.
+class GameTest : public ::testing::Test {
+protected:
+    GameTest() {
+        namespace fs = std::filesystem;
+        fs::copy(FLOEGLIDE_RESOURCES, resources.path(),
+                 fs::copy_options::recursive | fs::copy_options::create_symlinks);
+        options.resourceDir = resources.path();
+        options.dataDir = data.path();
+    }
+
+    void TearDown() override {
+        if (game && !missingExpected_) {
+            EXPECT_THAT(missingSoFar(), ::testing::IsEmpty());
+        }
+    }
+
+    /// Starts the game, or closes it and starts it again. It is then on its splash.
+    void launch(long seed = 1) {
+        game.reset();
+        game.emplace(options, seed);
+    }
+
+    void expectMissing() { missingExpected_ = true; }
+
+    static myGameMgr& mgr() { return *myGameMgr::getInstance(); }
+    static myUser& user() { return *mgr().getCurrentUser(); }
+    static Point at(float across, float up) { return mgr().winSize.at(across, up); }
+
+    /// Links to the baked files; `resources.write` replaces one for this test alone.
+    TemporaryFolder resources;
+    TemporaryFolder data;
+    HostOptions options;
+    std::optional<Driver> game;
+
+private:
+    bool missingExpected_ = false;
+};
+
+}  // namespace floe

@@ -1,0 +1,95 @@
+#include "driver/Driver.h"
+
+#include <cxxabi.h>
+
+#include <nlohmann/json.hpp>
+
+#include "core/Report.h"
+#include "core/View.h"
+#include "driver/NodeSearch.h"
+#include "screens/startup/myApplication.h"
+#include "services/Random.h"
+#include "services/myGameMgr.h"
+#include "services/myUser.h"
+
+namespace floe {
+namespace {
+
+bool isWithinReach(const MenuItem& item) {
+    const Rect box = item.getBoxOnScreen();
+    return item.isShowing() && !box.isEmpty() && Rect{{}, windowSize()}.contains(box.centre());
+}
+
+}  // namespace
+
+std::string classNameOf(const Node& node) {
+    const std::unique_ptr<char, decltype(&std::free)> demangled(
+        abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
+    const std::string name = demangled.get();
+    return name.substr(name.rfind(':') + 1);
+}
+
+Driver::Driver(const HostOptions& options, long seed)
+    : HeadlessHost(options.width, options.height, options.announce()) {
+    pinRandomSeed(seed);
+    myApplication::surfaceCreated(runtime(), options.width, options.height);
+    frame();
+}
+
+void Driver::surfaceRecreated(int width, int height) {
+    myApplication::surfaceCreated(runtime(), width, height);
+}
+
+std::string Driver::getSceneName() {
+    const Scene* scene = stage().getScene();
+    return scene && !scene->getChildren().empty() ? classNameOf(*scene->getChildren().front()) : "";
+}
+
+void Driver::waitForScene(const std::string& name) {
+    if (!waitUntil([&] { return getSceneName() == name && !stage().isChangingScene(); })) {
+        throw std::runtime_error("waited for " + name + ", but the screen is " + getSceneName());
+    }
+}
+
+void Driver::press(const std::string& frameName) {
+    pressItem(frameName, [&](MenuItem& item) {
+        const auto* button = dynamic_cast<SpriteItem*>(&item);
+        return button && button->getNormalFrame() == frameName;
+    });
+}
+
+void Driver::pressText(const std::string& stringId) {
+    const std::string text = myGameMgr::getInstance()->getStringById(stringId);
+    pressItem(stringId, [&](MenuItem& item) {
+        return std::ranges::count(findAll<Label>(&item), text, &Label::getText) > 0;
+    });
+}
+
+void Driver::pressItem(const std::string& description,
+                       const std::function<bool(MenuItem&)>& matches) {
+    for (MenuItem* item : findAll<MenuItem>()) {
+        if (isWithinReach(*item) && matches(*item)) return tapNode(*item);
+    }
+    throw std::runtime_error("no button " + description + " on " + getSceneName());
+}
+
+void Driver::useFirstProfile() {
+    auto user = myUser::userViaIndex(1);
+    myGameMgr* mgr = myGameMgr::getInstance();
+    mgr->setUser(user ? std::move(user) : std::make_unique<myUser>(1, "Driver"));
+    mgr->currentSlot = 1;
+}
+
+std::string Driver::describeState() {
+    const myGameMgr* mgr = myGameMgr::getInstance();
+    const nlohmann::ordered_json state = {
+        {"scene", getSceneName()},
+        {"level", mgr->currentLevel},
+        {"gameState", static_cast<int>(mgr->state)},
+        {"drawCalls", countDrawCalls()},
+        {"missing", missingSoFar()},
+    };
+    return state.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace floe
