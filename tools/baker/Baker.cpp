@@ -1,7 +1,11 @@
 #include "baker/Baker.h"
 
+#include "baker/art/Particles.h"
 #include "baker/art/Pictures.h"
 #include "baker/core/SourceError.h"
+#include "baker/text/BitmapFonts.h"
+#include "baker/text/Texts.h"
+#include "baker/text/Typefaces.h"
 
 namespace floe {
 namespace {
@@ -9,7 +13,7 @@ namespace {
 // Jobs begin in this order, so the steps with the longest ones come first.
 using BakeStep = void (*)(Bake&);
 constexpr BakeStep kSteps[] = {
-    bakePictures,
+    bakePictures, bakeParticles, bakeTypefaces, bakeBitmapFonts, bakeTexts,
 };
 
 }  // namespace
