@@ -3,6 +3,8 @@
 #include "baker/art/Particles.h"
 #include "baker/art/Pictures.h"
 #include "baker/core/SourceError.h"
+#include "baker/sound/Effects.h"
+#include "baker/sound/Tunes.h"
 #include "baker/text/BitmapFonts.h"
 #include "baker/text/Texts.h"
 #include "baker/text/Typefaces.h"
@@ -13,7 +15,7 @@ namespace {
 // Jobs begin in this order, so the steps with the longest ones come first.
 using BakeStep = void (*)(Bake&);
 constexpr BakeStep kSteps[] = {
-    bakePictures, bakeParticles, bakeTypefaces, bakeBitmapFonts, bakeTexts,
+    bakeTunes, bakePictures, bakeEffects, bakeParticles, bakeTypefaces, bakeBitmapFonts, bakeTexts,
 };
 
 }  // namespace
