@@ -1,5 +1,6 @@
 #include "baker/Baker.h"
 
+#include "baker/Levels.h"
 #include "baker/art/Particles.h"
 #include "baker/art/Pictures.h"
 #include "baker/core/SourceError.h"
@@ -15,7 +16,8 @@ namespace {
 // Jobs begin in this order, so the steps with the longest ones come first.
 using BakeStep = void (*)(Bake&);
 constexpr BakeStep kSteps[] = {
-    bakeTunes, bakePictures, bakeEffects, bakeParticles, bakeTypefaces, bakeBitmapFonts, bakeTexts,
+    bakeTunes,     bakePictures,    bakeEffects, bakeParticles,
+    bakeTypefaces, bakeBitmapFonts, bakeTexts,   bakeLevels,
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "baker/Levels.h"
 #include "baker/core/Files.h"
 #include "baker/core/PlistWriter.h"
 #include "baker/text/StringTable.h"
@@ -12,10 +13,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Texts that are kept with other sources are added to the table here.
 StringTable collectStrings(const fs::path& assets) {
     StringTable table;
     for (const fs::path& file : filesUnder(assets / "text", ".strings")) table.read(file);
+    addLevelTitles(assets, table);
     return table;
 }
 
