@@ -27,6 +27,12 @@ constexpr int fishNeededForRace(Season season) {
     return std::array{40, 70, 100}[static_cast<std::size_t>(season)];
 }
 
+/// Of a season's map and levels.
+constexpr const char* seasonMusic(Season season) {
+    return std::array{"snd/winter_back.mp3", "snd/spring_back.mp3",
+                      "snd/tropic_back.mp3"}[static_cast<std::size_t>(season)];
+}
+
 /// Of the texts on a season's map and loading screen.
 constexpr Colour3 seasonColour(Season season) {
     return std::array<Colour3, 3>{

@@ -1,6 +1,7 @@
 #include "services/myCloudDialog.h"
 
 #include "scene/NineSlice.h"
+#include "screens/menu/myMainMenuScene.h"
 #include "screens/startup/myLoadingScene.h"
 #include "services/myPlatform.h"
 
@@ -55,6 +56,7 @@ void myCloudDialog::menuYes() {
 
 void myCloudDialog::menuNo() {
     mgr->setCloudOn(false);
+    myMainMenuScene::updateCloudItem();
     hideDialog();
 }
 

@@ -3,6 +3,9 @@
 #include "render/FrameCache.h"
 #include "scene/Sprite.h"
 #include "scene/Stage.h"
+#include "screens/maps/myLevelMenuScene.h"
+#include "screens/menu/myMainMenuScene.h"
+#include "screens/tutorial/myLesson.h"
 #include "services/myAchiveMgr.h"
 #include "services/myPlatform.h"
 
@@ -44,7 +47,7 @@ constexpr Atlases kTropic{"tropic", 1, 5};
 
 /// By scene type.
 const std::array<Destination, stMainMenu + 1> kDestinations = {{
-    {nullptr, {kInterface}},
+    {myLevelMenuScene::scene, {kInterface}},
 
     {nullptr, {kWinter, kShared}, Season::winter},
 
@@ -58,13 +61,16 @@ const std::array<Destination, stMainMenu + 1> kDestinations = {{
 
     {nullptr, {kTropic, kShared, {"comix", 5, 5}, {"gui", 8, 8}}, Season::tropic, {"start_race"}},
 
-    {nullptr, {{"help", 1, 4}}},
+    {myHelpScene::scene, {{"help", 1, 4}}},
 
-    {nullptr, {kInterface}},
+    {myMainMenuScene::scene, {kInterface}},
 }};
 
 /// The lessons, by the level that they come before.
-const std::map<int, SceneFactory> kLessons = {};
+const std::map<int, SceneFactory> kLessons = {
+    {0, myHSPage1::scene}, {1, myHSPage2::scene},  {2, myHSPage3::scene},
+    {9, myHSPage4::scene}, {11, myHSPage5::scene},
+};
 
 void preloadSounds(const myGameMgr& mgr, const Names& names) {
     for (const std::string& name : names) mgr.preloadEffect("snd/" + name + ".wav");

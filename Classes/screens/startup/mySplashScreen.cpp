@@ -3,6 +3,7 @@
 #include "render/FrameCache.h"
 #include "scene/Sprite.h"
 #include "scene/Stage.h"
+#include "screens/menu/myMainMenuScene.h"
 #include "services/myNotyfMgr.h"
 #include "services/myPlatform.h"
 
@@ -29,6 +30,7 @@ void mySplashScreen::startSplash() {
 
 void mySplashScreen::endSplash() {
     myPlatform::startAppirater();
+    stage().replaceScene(myMainMenuScene::scene(), kScreenFade);
 }
 
 }  // namespace floe

@@ -1,0 +1,23 @@
+#include "screens/tutorial/myLesson.h"
+
+#include "scene/Stage.h"
+#include "services/myPlatform.h"
+
+namespace floe {
+
+myLesson::myLesson(TutorialScript script, std::initializer_list<int> atlases, float skipHeight)
+    : myHelpScene(std::move(script)) {
+    for (const int number : atlases) myPlatform::addAtlases("help", number, number);
+    addSkipButton(*this, mgr->winSize.at(0.86f, skipHeight), [this] { menuSkip(); });
+}
+
+void myLesson::finish() {
+    // To do: stage().replaceScene(myWinterGameScene::scene(), kScreenFade);
+}
+
+void myLesson::menuSkip() {
+    playClick();
+    finish();
+}
+
+}  // namespace floe
