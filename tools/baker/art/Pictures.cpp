@@ -9,6 +9,7 @@
 #include "baker/art/SheetLibrary.h"
 #include "baker/core/Files.h"
 #include "baker/core/SourceError.h"
+#include "baker/penguin/PenguinPictures.h"
 
 namespace floe {
 namespace {
@@ -30,7 +31,7 @@ std::vector<Picture> sheetPictures(const fs::path& assets) {
 
 // A new kind of picture needs one more function here. It returns nothing if its sources are absent.
 using PictureSource = std::vector<Picture> (*)(const fs::path& assets);
-constexpr PictureSource kPictureSources[] = {sheetPictures};
+constexpr PictureSource kPictureSources[] = {sheetPictures, penguinPictures};
 
 void addFrame(Frames& frames, const std::string& atlas, const Picture& picture) {
     const auto [entry, isNew] = frames.emplace(picture.name, picture);
