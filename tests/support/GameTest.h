@@ -20,8 +20,15 @@ class GameTest : public ::testing::Test {
 protected:
     GameTest() {
         namespace fs = std::filesystem;
-        fs::copy(FLOEGLIDE_RESOURCES, resources.path(),
-                 fs::copy_options::recursive | fs::copy_options::create_symlinks);
+        for (const auto& entry : fs::recursive_directory_iterator(FLOEGLIDE_RESOURCES)) {
+            const auto link =
+                resources.path() / entry.path().lexically_relative(FLOEGLIDE_RESOURCES);
+            if (entry.is_directory()) {
+                fs::create_directory(link);
+            } else {
+                fs::create_symlink(entry.path(), link);
+            }
+        }
         options.resourceDir = resources.path();
         options.dataDir = data.path();
     }
