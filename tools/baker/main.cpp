@@ -6,6 +6,7 @@
 #include "baker/Baker.h"
 #include "baker/art/ContactSheet.h"
 #include "baker/core/Files.h"
+#include "baker/penguin/PenguinPictures.h"
 
 namespace floe {
 namespace {
@@ -72,10 +73,14 @@ int run(int argc, char** argv) {
     Arguments arguments;
     describeBake(app, arguments);
     const CLI::App* sheet = describeSheet(app, arguments);
+    const CLI::App* penguin = app.add_subcommand(
+        "penguin", "Redraw the library sheet of penguin poses instead of baking");
     CLI11_PARSE(app, argc, argv);
     arguments.bake.size = parseSize(arguments.size);
     if (sheet->parsed()) {
         writeContactSheet(arguments);
+    } else if (penguin->parsed()) {
+        writeBytes(arguments.bake.assets / kPenguinLibrary, penguinLibrary(arguments.bake.assets));
     } else {
         const int written = bakeAssets(arguments.bake);
         std::cout << written << " files changed in " << arguments.bake.resources.string() << '\n';

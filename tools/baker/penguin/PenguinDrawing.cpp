@@ -59,7 +59,7 @@ std::string stars(const Pose& pose, vec3 head) {
         const mat3 orbit =
             rotation(kAxisZ, 25 + 180 * pose.beat + 360.0f * static_cast<float>(star) / kStars);
         const float scale = pose.stars * (star % 2 == 0 ? 1 : 0.75f);
-        const vec3 at = head + kAxisY * 27.0f + orbit[0] * vec3(38, 13, 0);
+        const vec3 at = head + kAxisY * 30.0f + orbit[0] * vec3(36, 10, 0);
         text += art("star", plane(at, orbit[0] * scale, orbit[1] * scale));
     }
     return text;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <regex>
 
 #include "baker/art/SheetLibrary.h"
 #include "baker/core/Files.h"
@@ -44,6 +45,21 @@ std::vector<Picture> penguinPictures(const std::filesystem::path& assets) {
         std::ranges::move(library.pictures(sheet), std::back_inserter(pictures));
     }
     return pictures;
+}
+
+std::string penguinLibrary(const std::filesystem::path& assets) {
+    const PoseFile poses(assets / "penguin" / "winter.poses");
+    std::string text = R"(<svg xmlns="http://www.w3.org/2000/svg" width="260" height="180">
+<!-- Written by `floeglide-bake penguin` from the winter poses of the same names. -->
+<use href="#waiting" x="65" y="90"/>
+<use href="#sliding" x="195" y="90"/>
+<defs>
+)";
+    for (const std::string name : {"waiting", "sliding"}) {
+        text += "<g id=\"" + name + "\">\n" + drawPenguin(poses.pose(name), name) + "</g>\n";
+    }
+    return std::regex_replace(text, std::regex("parts\\.svg#"), "../../penguin/$&") +
+           "</defs>\n</svg>\n";
 }
 
 }  // namespace floe

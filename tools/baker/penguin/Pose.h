@@ -37,8 +37,6 @@ struct Pose {
     // Effects. Ripple and splash run their course from 0 to 1; the others are strengths.
     float sink = 0, wake = 0, sprayL = 0, sprayR = 0, ripple = 0, splash = 0;
     float stars = 0, sweat = 0;
-
-    bool operator==(const Pose&) const = default;
 };
 
 using Channel = float Pose::*;

@@ -118,7 +118,7 @@ void Rig::addGear() {
     const vec3 middle{0, pose.gearY, 0};
     if (pose.board > 0) {
         const mat3 axes = rotation(kAxisZ, -pose.gearYaw) * lie * pose.board;
-        const vec3 keel = middle - glm::sign(axes[2].z) * axes[2] * 7.0f;
+        const vec3 keel = middle - glm::sign(axes[2].z) * axes[2] * 3.5f;
         parts.emplace(Layer::gear, art("board_rail", plane(keel, axes[0], axes[1])) +
                                        art(axes[2].z > 0 ? "board" : "board_bottom",
                                            plane(middle, axes[0], axes[1])));
@@ -179,7 +179,7 @@ void Rig::addFoot(float side, float bend) {
     for (const float gap : {-1.0f, 1.0f}) {
         creases += limbIn(ankle, {{{gap * 2, -10, 0}, 0.3f}, {{gap * 3.6f, -18, 0}, 0.8f}});
     }
-    const bool raised = ankle(-kAxisY * 18.0f).z > trunk(kBodyCentre).z + 20;
+    const bool raised = ankle(-kAxisY * 18.0f).z > trunk(kBodyCentre).z + 14;
     parts.emplace(raised ? Layer::limbs : Layer::behind,
                   inked(web, "orange", 2.2f) + filled(creases, "crease"));
 }
@@ -256,7 +256,7 @@ std::string Rig::eye(float side) const {
                art("spiral", "rotate(" + number(side * (90 + 360 * pose.beat)) + ")");
     }
     if (pose.joy >= 0.5f) return art("eye_happy");
-    if (pose.lids >= 0.85f) return art("eye_shut");
+    if (pose.lids >= 0.68f) return art("eye_shut");
 
     std::string inside =
         art("pupil", "translate(" + coordinates({pose.lookX - side, pose.lookY, 0}) + ")");
