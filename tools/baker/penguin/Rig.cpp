@@ -235,7 +235,7 @@ void Rig::addHead() {
 
 std::string Rig::face() const {
     const auto shows = [&](vec2 at) { return glm::dot(place(at), head.front()) > -0.05f; };
-    std::string mask = head.patch({0, -24}, {60, 36});
+    std::string mask = head.patch({0, -24}, {60, 36}) + head.patch({0, -56}, {48, 38});
     std::string features;
     for (const float side : {-1.0f, 1.0f}) {
         const vec2 mirror{side, 1};
