@@ -22,12 +22,26 @@ int countStranded(const std::set<GridCell>& cells, const std::set<GridCell>& tak
     }));
 }
 
-/// Big blocks look best and lone cells worst. The last term lets equal shapes take turns.
-int appeal(const TerrainShape& shape, GridCell corner, const std::set<GridCell>& cells) {
+using Pictures = std::map<GridCell, std::string_view>;
+
+bool touchesItsLike(const TerrainShape& shape, GridCell corner, const Pictures& laid) {
+    for (const GridCell cell : shifted(shape.cells(), corner)) {
+        for (const Heading heading : kHeadings) {
+            const auto neighbour = laid.find(cell + stepOf(heading));
+            if (neighbour != laid.end() && neighbour->second == shape.picture) return true;
+        }
+    }
+    return false;
+}
+
+/// Big blocks look best, but not in a row of their like; lone cells look worst.
+int appeal(const TerrainShape& shape, GridCell corner, const std::set<GridCell>& cells,
+           const Pictures& laid) {
     const std::set<GridCell> taken = shifted(shape.cells(), corner);
     if (!std::ranges::includes(cells, taken)) return std::numeric_limits<int>::min();
-    const bool itsTurn = shape.springOnly == ((corner.column + corner.row) % 2 == 0);
-    return 2 * shape.width * shape.height - 5 * countStranded(cells, taken) + (itsTurn ? 1 : 0);
+    const bool winsTies = shape.springOnly == ((corner.column + corner.row) % 2 == 0);
+    return 4 * shape.width * shape.height - 10 * countStranded(cells, taken) -
+           (touchesItsLike(shape, corner, laid) ? 6 : 0) + (winsTies ? 1 : 0);
 }
 
 void takeGroup(std::map<GridCell, char>& signs, GridCell cell, char sign, std::set<GridCell>& to) {
@@ -45,11 +59,16 @@ std::vector<LevelFile::Terrain> tileTerrain(std::set<GridCell> cells, Season sea
     std::ranges::copy_if(terrainShapes(), std::back_inserter(shapes),
                          [season](const TerrainShape& shape) { return shape.existsIn(season); });
     std::vector<LevelFile::Terrain> blocks;
+    Pictures laid;
     while (!cells.empty()) {
         const GridCell corner = *cells.begin();
-        const TerrainShape best = std::ranges::max(
-            shapes, {}, [&](const TerrainShape& shape) { return appeal(shape, corner, cells); });
-        for (const GridCell offset : best.cells()) cells.erase(corner + offset);
+        const TerrainShape best = std::ranges::max(shapes, {}, [&](const TerrainShape& shape) {
+            return appeal(shape, corner, cells, laid);
+        });
+        for (const GridCell cell : shifted(best.cells(), corner)) {
+            cells.erase(cell);
+            laid[cell] = best.picture;
+        }
         blocks.push_back({std::string(best.sizeCode), corner});
     }
     return blocks;
