@@ -1,0 +1,128 @@
+#include "render/FrameCache.h"
+#include "scene/Sprite.h"
+#include "support/EngineTest.h"
+
+namespace floe {
+namespace {
+
+using ::testing::ElementsAre;
+
+class ActionTest : public EngineTest {
+protected:
+    Action note(const std::string& word) {
+        return call([this, word] { log.push_back(word); });
+    }
+
+    Ref<Node> node = scene().add(make<Node>());
+};
+
+TEST_F(ActionTest, LastTickLandsExactlyAndOnTimeAtAnyFrameRate) {
+    for (const int rate : {30, 60, 120}) {
+        host.setFrameRate(rate);
+        const auto mover = scene().add(make<Node>());
+        mover->run(together(rotateBy(0.3f, 90), elasticOut(moveTo(0.3f, {7.3f, -2}), 0.8f),
+                            easeInOut(scaleTo(0.2f, 0.7f), 2), fadeTo(0.1f, 64),
+                            tintTo(0.3f, kRed)));
+        host.wait(0.2f);
+        EXPECT_NEAR(mover->getRotation(), 60, 0.01);
+        host.wait(0.1f);
+        EXPECT_EQ(mover->getRotation(), 90);
+        EXPECT_EQ(mover->getPosition(), (Point{7.3f, -2}));
+        EXPECT_EQ(mover->getScaleY(), 0.7f);
+        EXPECT_EQ(mover->getOpacity(), 64);
+        EXPECT_EQ(mover->getColor(), kRed);
+    }
+}
+
+TEST_F(ActionTest, RotatingToAnAngleTakesTheShorterWay) {
+    node->setRotation(270);
+    node->run(rotateTo(0.2f, 0));
+    host.wait(0.1f);
+    EXPECT_NEAR(node->getRotation(), -45, 0.01);
+}
+
+TEST_F(ActionTest, HeldActionRunsAgainFromItsOwnLastStepAndInsideOthers) {
+    Action step;
+    step = sequence(moveBy(0.1f, {1, 0}), call([&] {
+                        node->stopActions();
+                        if (node->getPosition().x < 3) node->run(step);
+                    }));
+    node->run(step);
+    const Action hop = moveBy(0.1f, {0, 1});
+    const auto other = scene().add(make<Node>());
+    other->run(sequence(hop, together(hop, delay(0.2f)), hop));
+    host.wait(1);
+    EXPECT_EQ(node->getPosition(), (Point{3, 0}));
+    EXPECT_EQ(other->getPosition(), (Point{0, 3}));
+}
+
+TEST_F(ActionTest, LaterMoveShows) {
+    node->run(moveTo(1, {100, 0}));
+    node->run(moveTo(1, {0, 100}));
+    host.wait(1);
+    EXPECT_EQ(node->getPosition(), (Point{0, 100}));
+}
+
+TEST_F(ActionTest, InstantStepsAfterAStopStillHappenButTimedOnesDoNot) {
+    const Action stopping = sequence(delay(0.11f), call([&] { node->stopActions(); }));
+    node->run(sequence(scaleTo(0, -1, 1), stopping, scaleTo(0, 1), note("instant"),
+                       moveBy(1, {5, 5}), note("late")));
+    host.wait(2);
+    EXPECT_EQ(node->getScaleX(), 1);
+    EXPECT_EQ(node->getPosition(), Point{});
+    EXPECT_THAT(log, ElementsAre("instant"));
+}
+
+TEST_F(ActionTest, EndlessRepeatKeepsTimeAndTakesOneInstantStepAFrame) {
+    node->run(forever(moveBy(0, {1, 0})));
+    scene().run(forever(sequence(delay(0.025f), note("tick"))));
+    host.wait(1);
+    EXPECT_EQ(node->getPosition().x, 60);
+    EXPECT_EQ(log.size(), 40U);
+}
+
+TEST_F(ActionTest, TimeWaitsOffTheStageAndInAPause) {
+    const auto late = make<Node>();
+    late->run(sequence(delay(0.5f), note("action")));
+    late->after(0.5f, [&] { log.emplace_back("timer"); });
+    host.wait(1);
+    scene().add(late);
+    host.wait(0.4f);
+    late->setPaused(true);
+    host.wait(1);
+    EXPECT_TRUE(log.empty());
+    late->setPaused(false);
+    host.wait(0.1f);
+    EXPECT_THAT(log, ElementsAre("action", "timer"));
+}
+
+TEST_F(ActionTest, NodeRemovedByItsOwnCallbackLivesUntilTheFrameEnds) {
+    const Weak<Node> watched = node;
+    const auto removeSelf = [&] {
+        std::exchange(node, nullptr)->remove();
+        EXPECT_TRUE(watched);
+    };
+    node->run(sequence(call(removeSelf), scaleTo(0, 2)));
+    node->every(0, [&] { log.emplace_back("timer of a removed node"); });
+    host.frame();
+    EXPECT_FALSE(watched);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(ActionTest, AnimationStartedByACallShowsInTheSameFrameAndCanRestore) {
+    writeAtlas();
+    frameCache().addAtlas("atlas.plist");
+    const auto sprite = scene().add(Sprite::fromFrame("blue"));
+    node->run(call([&] {
+        sprite->run(playFrames(0.3f, {"red", "blue", "red"}, AfterFrames::RestoreOriginal));
+    }));
+    host.frame();
+    for (int third = 0; third < 4; ++third) {
+        log.push_back(sprite->getFrame()->name);
+        host.wait(0.12f);
+    }
+    EXPECT_THAT(log, ElementsAre("red", "blue", "red", "blue"));
+}
+
+}  // namespace
+}  // namespace floe

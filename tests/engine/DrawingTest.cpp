@@ -1,0 +1,174 @@
+#include <algorithm>
+
+#include "core/View.h"
+#include "render/Canvas.h"
+#include "render/FrameCache.h"
+#include "render/RenderTexture.h"
+#include "scene/Layer.h"
+#include "scene/NineSlice.h"
+#include "scene/ParallaxLayer.h"
+#include "scene/ParticleSystem.h"
+#include "scene/Sprite.h"
+#include "support/EngineTest.h"
+#include "ui/Label.h"
+
+namespace floe {
+namespace {
+
+class Clipper : public Node {
+public:
+    void render(Canvas& canvas, const Affine& parentToScreen) override {
+        canvas.clipped({{20, 30}, {10, 10}}, [&] { Node::render(canvas, parentToScreen); });
+    }
+};
+
+class DrawingTest : public EngineTest {
+protected:
+    DrawingTest() {
+        writeAtlas();
+        frameCache().addAtlas("atlas.plist");
+        writeImage("green.png", kGreenFill, kGreenFill);
+        borrowResources("fonts");
+    }
+
+    template <class Kind>
+    Ref<Kind> put(Ref<Kind> node, Point position, int z = 0) {
+        node->setPosition(position);
+        return scene().add(node, z);
+    }
+
+    long countPixels(Colour4 colour) {
+        return std::ranges::count(host.takePicture().pixels, colour);
+    }
+};
+
+TEST_F(DrawingTest, TrimmedFrameKeepsItsPlaceWhenFlippedOrTurned) {
+    const auto sprite = put(Sprite::fromFrame("red"), {50, 50});
+    EXPECT_EQ(sprite->getSize(), (Size{40, 40}));
+    EXPECT_EQ(pixel(65, 65), kRedFill);
+    EXPECT_EQ(countPixels(kRedFill), 200);
+    sprite->setFlipX(true);
+    EXPECT_EQ(pixel(35, 65), kRedFill);
+    sprite->setRotation(90);
+    EXPECT_EQ(pixel(65, 65), kRedFill);
+}
+
+TEST_F(DrawingTest, DepthOpacityAndBlending) {
+    writeImage("faint.png", {255, 0, 0, 128}, {255, 0, 0, 128});
+    const auto faint = put(Sprite::fromFile("faint.png"), {50, 50}, 1);
+    put(make<ColourLayer>(kBlueFill), {});
+    faint->add(Sprite::fromFile("green.png"), -1)->setPosition({0, 0});
+    EXPECT_EQ(pixel(55, 55), (Colour4{128, 0, 127, 255}));
+    EXPECT_EQ(pixel(45, 45), (Colour4{128, 127, 0, 255}));
+    faint->setBlend(Blend::Replace);
+    EXPECT_EQ(pixel(55, 55), (Colour4{128, 0, 0, 255}));
+    faint->setBlend(Blend::Normal);
+    faint->setOpacity(0);
+    EXPECT_EQ(pixel(45, 45), kGreenFill);
+}
+
+TEST_F(DrawingTest, QuadsShareADrawCallUnlessThatWouldChangeThePicture) {
+    for (const float x : {10.0f, 40.0f, 70.0f}) {
+        put(Sprite::fromFrame("blue"), {x, 50});
+        put(Sprite::fromFile("green.png"), {x, 60});
+    }
+    EXPECT_EQ(host.countDrawCalls(), 2);
+    put(Sprite::fromFrame("blue"), {40, 65});
+    EXPECT_EQ(host.countDrawCalls(), 3);
+    EXPECT_EQ(pixel(40, 65), kBlueFill);
+    EXPECT_EQ(pixel(40, 52), kGreenFill);
+}
+
+TEST_F(DrawingTest, ClipHoldsForItsSubtreeOnlyAndFollowsTheLetterbox) {
+    put(make<Clipper>(), {})->add(make<ColourLayer>(kRedFill));
+    put(Sprite::fromFrame("blue"), {80, 80});
+    EXPECT_EQ(countPixels(kRedFill), 100);
+    EXPECT_EQ(pixel(20, 30), kRedFill);
+    EXPECT_EQ(pixel(80, 80), kBlueFill);
+    view().setDesignSize({100, 200});
+    EXPECT_EQ(countPixels(kRedFill), 25);
+    EXPECT_EQ(pixel(35, 15), kRedFill);
+}
+
+TEST_F(DrawingTest, NineSliceKeepsItsCornersAndParallaxItsRatios) {
+    const auto world = put(make<ParallaxLayer>(), {});
+    const auto panel = make<NineSlice>("atlas.png");
+    panel->setSize({60, 60});
+    world->addPlane(panel, 0, {1, 2}, {50, 90});
+    world->setPosition({0, -20});
+    EXPECT_EQ(panel->getBoxOnScreen(), (Rect{{20, 20}, {60, 60}}));
+    EXPECT_EQ(pixel(21, 78), kRedFill);
+    EXPECT_EQ(pixel(78, 21), kBlueFill);
+}
+
+TEST_F(DrawingTest, LabelGrowsWithItsLinesAndStaysInsideItsBox) {
+    const auto label = put(make<Label>("Щука", "Arial", 20.0f), {50, 50});
+    const Size oneLine = label->getSize();
+    label->setText("Щука\nёж");
+    EXPECT_EQ(label->getSize(), (Size{oneLine.width, 2 * oneLine.height}));
+    EXPECT_LT(countPixels(kBackground), kSide * kSide - 200);
+    const auto cover = put(make<ColourLayer>(kBackground), label->getBoxOnScreen().origin);
+    cover->setSize(label->getSize());
+    EXPECT_EQ(countPixels(kBackground), kSide * kSide);
+}
+
+TEST_F(DrawingTest, PhotoMatchesItsSubjectAndEverythingSurvivesALostContext) {
+    const auto subject = put(make<Node>(), {});
+    subject->add(Sprite::fromFile("atlas.png"))->setPosition({30, 30});
+    const Image direct = host.takePicture();
+
+    const auto photo = make<RenderTexture>(kSide, kSide);
+    photo->capture([&](Canvas& canvas) { subject->render(canvas, {}); });
+    subject->remove();
+    put(Sprite::fromTexture(photo, {{}, photo->getSize()}), {50, 50})->setFlipY(true);
+    EXPECT_TRUE(host.takePicture() == direct);
+
+    put(Sprite::fromFrame("red"), {60, 60});
+    put(make<Label>("Text", "Arial", 20.0f), {50, 80});
+    put(make<BitmapLabel>("42", "fonts/BT_w.fnt"), {70, 20});
+    const Image before = host.takePicture();
+    host.loseContext();
+    EXPECT_TRUE(host.takePicture() == before);
+}
+
+TEST_F(DrawingTest, PurgeDropsOnlyWhatNothingRefersTo) {
+    put(Sprite::fromFile("green.png"), {50, 50});
+    const int inUse = GpuResource::getLiveCount();
+    writeImage("unused.png", kRedFill, kRedFill);
+    Sprite::fromFile("unused.png");
+    stage().purgeCachedData();
+    EXPECT_EQ(GpuResource::getLiveCount(), inUse);
+    EXPECT_TRUE(frameCache().find("red")->texture);
+    frameCache().purge();
+    stage().purgeCachedData();
+    EXPECT_EQ(GpuResource::getLiveCount(), inUse - 1);
+    EXPECT_EQ(pixel(50, 50), kGreenFill);
+}
+
+TEST_F(DrawingTest, BurstStaysWhereItWasBornAndDiesOut) {
+    std::string keys = "<key>image</key><string>green.png</string>";
+    for (const auto& [key, value] : {std::pair{"designWidth", 200.0},
+                                     {"capacity", 5},
+                                     {"rate", 1000},
+                                     {"duration", 0.05},
+                                     {"life", 0.5},
+                                     {"startSize", 20},
+                                     {"endSize", 20}}) {
+        keys += std::string("<key>") + key + "</key><real>" + std::to_string(value) + "</real>";
+    }
+    folder.write("burst.plist", "<plist><dict>" + keys + "</dict></plist>");
+    const auto burst = put(make<ParticleSystem>("burst.plist"), {20, 20});
+    host.wait(0.2f);
+    burst->setPosition({80, 80});
+    EXPECT_EQ(burst->getParticleCount(), 5U);
+    EXPECT_EQ(countPixels(kGreenFill), 100);
+    EXPECT_EQ(pixel(20, 20), kGreenFill);
+    host.wait(0.5f);
+    EXPECT_EQ(countPixels(kGreenFill), 0);
+    burst->restart();
+    host.frame();
+    EXPECT_EQ(pixel(80, 80), kGreenFill);
+}
+
+}  // namespace
+}  // namespace floe

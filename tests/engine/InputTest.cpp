@@ -1,0 +1,161 @@
+#include "core/Text.h"
+#include "core/View.h"
+#include "input/TouchDispatcher.h"
+#include "render/FrameCache.h"
+#include "support/EngineTest.h"
+#include "ui/Menu.h"
+#include "ui/TextField.h"
+
+namespace floe {
+namespace {
+
+using ::testing::ElementsAre;
+
+/// Claims every touch and writes down what it gets.
+class Listener : public Node {
+public:
+    Listener(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
+
+    bool touchBegan(const Touch& /*touch*/) override {
+        log_.push_back(name_ + " began");
+        if (onBegan) onBegan();
+        return true;
+    }
+    void touchMoved(const Touch& touch) override {
+        log_.push_back(name_ + " moved");
+        if (steals) touchDispatcher().steal(touch, *this);
+    }
+    void touchEnded(const Touch& /*touch*/) override { log_.push_back(name_ + " ended"); }
+    void touchCancelled(const Touch& /*touch*/) override { log_.push_back(name_ + " cancelled"); }
+
+    std::function<void()> onBegan;
+    bool steals = false;
+
+private:
+    std::vector<std::string>& log_;
+    std::string name_;
+};
+
+class InputTest : public EngineTest {
+protected:
+    Ref<Listener> listener(const std::string& name, int priority, Claim claim) {
+        auto node = scene().add(make<Listener>(log, name));
+        node->listenForTouches(priority, claim);
+        return node;
+    }
+
+    Ref<SpriteItem> addButton(Menu& menu, const std::string& name, Point position) {
+        const auto onTap = [this, name](MenuItem&) { log.push_back(name); };
+        auto item = menu.add(make<SpriteItem>(ButtonFrames{"blue", "red"}, onTap));
+        item->setPosition(position);
+        return item;
+    }
+
+    Ref<Menu> addMenu() {
+        writeAtlas();
+        frameCache().addAtlas("atlas.plist");
+        return scene().add(make<Menu>());
+    }
+};
+
+TEST_F(InputTest, PriorityThenRegistrationUntilOneSwallows) {
+    listener("swallower", 5, Claim::Swallow);
+    listener("behind", 5, Claim::Swallow);
+    listener("first", -1, Claim::Share);
+    host.tap({1, 1});
+    EXPECT_THAT(log,
+                ElementsAre("first began", "swallower began", "first ended", "swallower ended"));
+}
+
+TEST_F(InputTest, RegistrationsChangedInADispatchCountFromTheNext) {
+    const auto first = listener("first", 0, Claim::Share);
+    const auto second = listener("second", 2, Claim::Share);
+    first->onBegan = [&] {
+        listener("new", 1, Claim::Swallow);
+        second->stopListeningForTouches();
+        first->remove();
+    };
+    host.tap({1, 1});
+    host.tap({1, 1});
+    EXPECT_THAT(log, ElementsAre("first began", "second began", "new began", "new ended"));
+}
+
+TEST_F(InputTest, StolenTouchIsCancelledForTheOthers) {
+    listener("thief", 0, Claim::Share)->steals = true;
+    listener("victim", 1, Claim::Swallow);
+    host.down({1, 1});
+    host.up({9, 9});
+    EXPECT_THAT(log, ElementsAre("thief began", "victim began", "thief moved", "victim cancelled",
+                                 "thief ended"));
+}
+
+TEST_F(InputTest, MenuItemIsHitOnlyWhenItCanBeSeenAndUsed) {
+    const auto menu = addMenu();
+    addButton(*menu, "hidden", {50, 50})->setVisible(false);
+    addButton(*menu, "collapsed", {50, 50})->setScale(0);
+    addButton(*menu, "disabled", {50, 50})->setEnabled(false);
+    addButton(*menu, "usable", {50, 50});
+    addButton(*menu, "later", {50, 50});
+    host.tap({50, 50});
+    scene().setVisible(false);
+    host.tap({50, 50});
+    EXPECT_THAT(log, ElementsAre("usable"));
+}
+
+TEST_F(InputTest, MenuFollowsOneFingerAndActsWhereItLifts) {
+    const auto menu = addMenu();
+    addButton(*menu, "left", {20, 50});
+    addButton(*menu, "right", {80, 50});
+    host.drag({20, 50}, {50, 90});
+    host.down({20, 50}, 1);
+    host.tap({20, 50});
+    host.up({80, 50}, 1);
+    EXPECT_THAT(log, ElementsAre("right"));
+}
+
+TEST_F(InputTest, TextFieldEditsWholeCharactersWhileAttached) {
+    borrowResources("fonts");
+    const auto field = scene().add(make<TextField>("name", "Arial", 12.0f));
+    host.runtime().insertText("early");
+    field->attachKeyboard();
+    EXPECT_TRUE(host.keyboardShown);
+    host.runtime().insertText("Ёж\tик");
+    host.runtime().deleteBackward();
+    host.runtime().insertText("!\nlate");
+    EXPECT_EQ(field->getValue(), "Ёжи!");
+    EXPECT_FALSE(host.keyboardShown);
+}
+
+TEST(Geometry, PointOnACellsEdgeIsInsideAtEveryQuarterTurn) {
+    for (const float degrees : {0.0f, 90.0f, 180.0f, 270.0f, -90.0f, 360.0f}) {
+        Affine placed = Affine::rotation(degrees);
+        EXPECT_EQ(placed.apply(Rect{{}, {76, 76}}).size, (Size{76, 76}));
+        placed.shift = {311.3f, 9000.7f};
+        EXPECT_TRUE((Rect{{}, {76, 76}}.contains(placed.undo(placed.apply(Point{76, 76})))));
+    }
+}
+
+TEST(Geometry, DegenerateShapes) {
+    const Rect box{{0, 0}, {10, 10}};
+    EXPECT_TRUE(box.meets({{10, 10}, {1, 1}}));
+    EXPECT_FALSE(box.meets({{5, 5}, {0, 0}}));
+    EXPECT_EQ(Point{}.normalised(), Point{});
+    EXPECT_EQ((Point{1, 0}.heading()), 90);
+}
+
+TEST(View, LetterboxesAndMapsPixelsToPoints) {
+    View fitted;
+    fitted.setDesignSize({768, 1024});
+    fitted.setFrameSize({1000, 512});
+    EXPECT_EQ(fitted.getViewport(), (Rect{{308, 0}, {384, 512}}));
+    EXPECT_EQ(fitted.toPoints({308, 0}), (Point{0, 1024}));
+    EXPECT_EQ(fitted.toPoints({692, 512}), (Point{768, 0}));
+}
+
+TEST(Text, MalformedUtf8IsReplacedAndTheRestSurvives) {
+    EXPECT_EQ(encodeUtf8(decodeUtf8("aЯ€🐧")), "aЯ€🐧");
+    EXPECT_EQ(decodeUtf8("\xD0z\x80\xF0\x9F"), U"\uFFFDz\uFFFD\uFFFD");
+}
+
+}  // namespace
+}  // namespace floe

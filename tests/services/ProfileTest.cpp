@@ -1,0 +1,118 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <random>
+
+#include "io/Files.h"
+#include "services/myNotyfMgr.h"
+#include "support/GameTest.h"
+
+namespace floe {
+namespace {
+
+class ProfileTest : public GameTest {
+protected:
+    ProfileTest() { launch(); }
+
+    std::string storedBytes() const { return readFile(data / "data1.usr").value(); }
+};
+
+TEST_F(ProfileTest, ProgressComesBackAndAnEmptySlotHasNone) {
+    myUser saved(1, "Пингвинё");
+    saved.levels[0].setFish(2);
+    saved.levels[0].setScore(85);
+    saved.levels[0].setScore(40);
+    saved.levels[21].setFish(3);
+    saved.getAchivement("ID_EAT")->addPoints(7);
+    saved.getAchivement("ID_ICE")->addPoint();
+    saved.openLevel(21);
+    saved.setMapScreen(1);
+
+    const auto loaded = myUser::userViaIndex(1);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->name, "Пингвинё");
+    EXPECT_EQ(loaded->mapScreen, 1U);
+    EXPECT_EQ(loaded->getScore(), 85);
+    EXPECT_EQ(loaded->getWinterFishCount(), 2);
+    EXPECT_EQ(loaded->getFishCount(), 5);
+    EXPECT_EQ(loaded->getAchivement("ID_EAT")->points, 7);
+    EXPECT_TRUE(loaded->getAchivement("ID_ICE")->achieved);
+    EXPECT_EQ(myNotyfMgr::getInstance()->getQueue().size(), 1U);
+    EXPECT_FALSE(myUser::userViaIndex(2));
+}
+
+TEST_F(ProfileTest, UnlockNameWorksInTheThirdSlotOnly) {
+    EXPECT_EQ(myUser(1, "zorvu").getFishCount(), 0);
+    const myUser created(3, "zorvu");
+    const myUser loaded(3);
+    EXPECT_EQ(loaded.getFishCount(), 180);
+    EXPECT_EQ(loaded.getScore(), 60000);
+    EXPECT_EQ(std::ranges::count(loaded.achievements, true, &myAchivement::achieved), 32);
+}
+
+TEST_F(ProfileTest, DamagedFileIsCopiedBeforeItIsOverwritten) {
+    expectMissing();
+    const std::string whole = writeProfileFile(
+        {.levels = {{7, true, 50, 1, "none"}}, .achievements = {{"ID_FUTURE", 1}}});
+    for (const auto& [length, copy] :
+         {std::pair{30, "data1.usr.damaged"}, {31, "data1.usr.damaged2"}}) {
+        data.write("data1.usr", whole.substr(0, length));
+        myUser salvaged(1);
+        salvaged.save();
+        EXPECT_EQ(readFile(data / copy), whole.substr(0, length));
+        EXPECT_EQ(myUser(1).getScore(), 50);
+    }
+
+    data.write("data1.usr", whole);
+    myUser(1).save();
+    EXPECT_FALSE(fileExists(data / "data1.usr.damaged3")) << "an unknown achievement is no damage";
+}
+
+TEST_F(ProfileTest, FullDiskOrReadOnlyFolderLeavesTheOldFileAndOneLine) {
+    myUser profile(1, "Ann");
+    const std::string before = storedBytes();
+    const auto fillDisk = [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{200, 200};
+        return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    };
+    const auto lockFolder = [&] {
+        std::filesystem::permissions(data.path(), std::filesystem::perms(0555));
+        constexpr uid_t kNobody = 65534;
+        return geteuid() != 0 || seteuid(kNobody) == 0;
+    };
+    for (const auto& obstruct : std::vector<std::function<bool()>>{fillDisk, lockFolder}) {
+        ::testing::internal::CaptureStderr();
+        if (fork() == 0) {
+            if (obstruct()) profile.openLevel(1);
+            _exit(0);
+        }
+        wait(nullptr);
+        EXPECT_THAT(::testing::internal::GetCapturedStderr(),
+                    ::testing::MatchesRegex("[^\n]*cannot save[^\n]*\n"));
+        EXPECT_EQ(storedBytes(), before);
+    }
+    std::filesystem::permissions(data.path(), std::filesystem::perms::owner_all);
+}
+
+TEST_F(ProfileTest, KillInTheMiddleOfSavingLeavesTheOldOrTheNewFile) {
+    myUser profile(1, "Ann");
+    const std::string first = storedBytes();
+    profile.setMapScreen(1);
+    const std::string second = storedBytes();
+    const char* asked = std::getenv("FLOEGLIDE_KILLS");
+    std::minstd_rand random;
+    for (int kills = asked ? std::atoi(asked) : 50; kills > 0; --kills) {
+        const pid_t saver = fork();
+        for (unsigned page = 0; saver == 0; page ^= 1) profile.setMapScreen(page);
+        usleep(1000 + random() % 5000);
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+        ASSERT_THAT(storedBytes(), ::testing::AnyOf(first, second));
+    }
+}
+
+}  // namespace
+}  // namespace floe
