@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "services/ClassHook.h"
@@ -11,11 +12,15 @@
 
 namespace floe {
 
+class RenderTexture;
 class myGameScene;
+class myGridObject;
 class myLoseMenu;
 class myMiniGame;
+class myObject;
 class myObjectMenu;
 class myPauseMenu;
+class mySensor;
 class myUser;
 class myWinMenu;
 class myWorld;
@@ -43,6 +48,12 @@ public:
     Point gridToWorld(Point grid) const;
     /// The nearest grid node; halves go up.
     Point worldToGrid(Point point) const;
+    /// The two differ by how far the field is scrolled.
+    Point screenToWorld(Point point) const;
+    Point worldToScreen(Point point) const;
+    /// From a point on the screen to the nearest grid node on the screen.
+    Point snapToGrid(Point point) const;
+    bool isOnField(Point grid) const;
 
     // Switches, written through at once.
 
@@ -84,7 +95,42 @@ public:
     void setCurrentLevel(int index, bool pageTurn);
     void startLevel(bool pageTurn);
     void restartGame();
+    void setState(gameState next);
     void pauseGame();
+    void unpauseGame();
+    void winGame();
+    void loseGame();
+
+    // The level on screen. Without one these do nothing, and give nothing.
+
+    bool getMiniGameClear() const;
+    void setMiniGameTouchable() const;
+    std::span<const Ref<myGridObject>> getMiniGameGridObjects() const;
+    std::span<const Ref<mySensor>> getMiniGameSensors() const;
+
+    std::span<const Ref<myObject>> getGameObjects() const;
+    std::span<const Ref<myObject>> getBonusObjects() const;
+    Node* getObjectBatch() const;
+    Node* getSidedBatch() const;
+    Node* getMoneyBatch() const;
+    Size getWorldSize() const;
+    Ref<RenderTexture> getWorldTexture(Point grid) const;
+
+    void cleanLevel() const;
+    void addObjectFromMenu(const Ref<myObject>& object) const;
+    void removeObject(myObject* object) const;
+
+    void emitWave(Point at, Point direction) const;
+    void stopEmitWave() const;
+    void emitJumpEnd(Point at, Point direction) const;
+    void emitWaterSalto(Point at) const;
+    void emitGroundSalto(Point at) const;
+    void emitSaltoStart(Point at) const;
+    void emitPuff(const Rect& box) const;
+
+    /// False if the change would leave no energy.
+    bool updateEnergyBar(int delta, bool animate) const;
+    void makePhoto() const;
 
     const Size winSize;
     const int columns = 9;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "services/myGameMgr.h"
+
+namespace floe {
+
+/// A node that looks now and then whether it is near the window, and is drawn only while it is.
+class CulledNode : public Node {
+public:
+    void checkScreen() { onScreen = getBoxOnScreen().meets(screenRect_); }
+
+    void render(Canvas& canvas, const Affine& parentToScreen) override {
+        if (onScreen) Node::render(canvas, parentToScreen);
+    }
+
+    /// True until the first look, so that a photo of a level being built shows everything.
+    bool onScreen = true;
+
+protected:
+    /// `margin` is the share of the window's size, on every side, that still counts as near.
+    CulledNode(float margin, float interval) : screenRect_(Rect{{}, mgr->winSize}.grownBy(margin)) {
+        every(interval, [this] { checkScreen(); });
+    }
+
+    myGameMgr* mgr = myGameMgr::getInstance();
+
+private:
+    Rect screenRect_;
+};
+
+}  // namespace floe
