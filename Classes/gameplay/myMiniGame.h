@@ -5,7 +5,6 @@
 #include "gameplay/objects/myGridObject.h"
 #include "gameplay/objects/mySensor.h"
 #include "scene/Layer.h"
-#include "scene/SpriteBatch.h"
 
 namespace floe {
 
@@ -30,7 +29,6 @@ public:
 
 protected:
     myGameMgr* mgr = myGameMgr::getInstance();
-    Ref<SpriteBatch> batch;
     Ref<Node> backdrop;
     bool clear = true;
 
