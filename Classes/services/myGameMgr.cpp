@@ -209,8 +209,6 @@ void myGameMgr::restartGame() {
     startLevel(false);
 }
 
-void myGameMgr::pauseGame() {}
-
 void myGameMgr::recordWin() {
     if (!currentUser_) return;
     myAchiveMgr& achievements = *myAchiveMgr::getInstance();

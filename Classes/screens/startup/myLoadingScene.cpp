@@ -1,5 +1,7 @@
 #include "screens/startup/myLoadingScene.h"
 
+#include "gameplay/hud/SeasonScenes.h"
+#include "race/RaceScenes.h"
 #include "render/FrameCache.h"
 #include "scene/Sprite.h"
 #include "scene/Stage.h"
@@ -48,21 +50,16 @@ constexpr Atlases kTropic{"tropic", 1, 5};
 /// By scene type.
 const std::array<Destination, stMainMenu + 1> kDestinations = {{
     {myLevelMenuScene::scene, {kInterface}},
-
-    {nullptr, {kWinter, kShared}, Season::winter},
-
-    {nullptr, {kWinter, kShared}, Season::winter, {"start_race"}},
-
-    {nullptr, {kSpring, kShared}, Season::spring},
-
-    {nullptr, {kSpring, kShared}, Season::spring, {"start_race", "spring_strafe"}},
-
-    {nullptr, {kTropic, kShared}, Season::tropic},
-
-    {nullptr, {kTropic, kShared, {"comix", 5, 5}, {"gui", 8, 8}}, Season::tropic, {"start_race"}},
-
+    {myWinterGameScene::scene, {kWinter, kShared}, Season::winter},
+    {myWinterRaceScene::scene, {kWinter, kShared}, Season::winter, {"start_race"}},
+    {mySpringGameScene::scene, {kSpring, kShared}, Season::spring},
+    {mySpringRaceScene::scene, {kSpring, kShared}, Season::spring, {"start_race", "spring_strafe"}},
+    {myTropicGameScene::scene, {kTropic, kShared}, Season::tropic},
+    {myTropicRaceScene::scene,
+     {kTropic, kShared, {"comix", 5, 5}, {"gui", 8, 8}},
+     Season::tropic,
+     {"start_race"}},
     {myHelpScene::scene, {{"help", 1, 4}}},
-
     {myMainMenuScene::scene, {kInterface}},
 }};
 
@@ -129,7 +126,7 @@ void myLoadingScene::load() {
     const auto lesson = kLessons.find(mgr->currentLevel);
     if (mSceneType == stWinterLevel && firstAttempt && lesson != kLessons.end()) {
         stage().replaceScene(lesson->second(), kScreenFade);
-    } else if (destination.build) {
+    } else {
         stage().replaceScene(destination.build(), transitionOf(mSceneTrans, mDuration));
     }
 }

@@ -1,5 +1,6 @@
 #include "screens/tutorial/myLesson.h"
 
+#include "gameplay/hud/SeasonScenes.h"
 #include "scene/Stage.h"
 #include "services/myPlatform.h"
 
@@ -12,7 +13,7 @@ myLesson::myLesson(TutorialScript script, std::initializer_list<int> atlases, fl
 }
 
 void myLesson::finish() {
-    // To do: stage().replaceScene(myWinterGameScene::scene(), kScreenFade);
+    stage().replaceScene(myWinterGameScene::scene(), kScreenFade);
 }
 
 void myLesson::menuSkip() {

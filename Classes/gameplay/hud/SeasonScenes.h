@@ -1,0 +1,26 @@
+#pragma once
+
+#include "gameplay/hud/myGameScene.h"
+#include "gameplay/worlds/SeasonWorlds.h"
+
+namespace floe {
+
+class myWinterGameScene : public myGameScene {
+public:
+    static Ref<Scene> scene() { return makeScene<myWinterGameScene>(); }
+    myWinterGameScene() : myGameScene(make<myWinterWorld>()) {}
+};
+
+class mySpringGameScene : public myGameScene {
+public:
+    static Ref<Scene> scene() { return makeScene<mySpringGameScene>(); }
+    mySpringGameScene() : myGameScene(make<mySpringWorld>()) {}
+};
+
+class myTropicGameScene : public myGameScene {
+public:
+    static Ref<Scene> scene() { return makeScene<myTropicGameScene>(); }
+    myTropicGameScene() : myGameScene(make<myTropicWorld>()) {}
+};
+
+}  // namespace floe

@@ -1,0 +1,24 @@
+#include "gameplay/scenery/myCrab.h"
+
+#include "scene/Sprite.h"
+
+namespace floe {
+
+myCrab::myCrab(Point place, int rotation) {
+    const Size body = add(Sprite::fromFrame("crab.png"))->getSize();
+    addClaw("crab_l.png", {0.925f, 0.333f}, body.at(-0.01f, 0),
+            sequence(rotateBy(2, -15), delay(0.5f), rotateBy(2, 15), delay(0.5f)));
+    addClaw("crab_r.png", {0.846f, 0.5f}, body.at(0.1f, 0.25f),
+            sequence(rotateBy(1.8f, 20), delay(0.4f), rotateBy(1.8f, -20), delay(0.3f)));
+    Node::setPosition(place * myGameMgr::getInstance()->cellSize);
+    Node::setRotation(static_cast<float>(rotation));
+}
+
+void myCrab::addClaw(const char* frame, Point anchor, Point position, const Action& rocking) {
+    const auto claw = add(Sprite::fromFrame(frame), -10);
+    claw->setAnchor(anchor);
+    claw->setPosition(position);
+    claw->run(forever(rocking));
+}
+
+}  // namespace floe
