@@ -1,4 +1,5 @@
 #include "ScreenTest.h"
+#include "driver/Player.h"
 #include "screens/comics/ComicPages.h"
 #include "services/myPlatform.h"
 
@@ -97,7 +98,7 @@ TEST_P(StoryTest, TheHelpIsReadToItsEnd) {
     game->waitForScene("myMainMenuScene");
 }
 
-TEST_P(StoryTest, EveryLessonIsReadBeforeItsLevel) {
+TEST_P(StoryTest, EveryLessonIsReadOrSkippedBeforeItsLevel) {
     const std::tuple<int, const char*, int, const char*> lessons[] = {
         {0, "myHSPage1", 10, "LETS_TRY_H"}, {1, "myHSPage2", 18, "LETS_TRY_H"},
         {2, "myHSPage3", 12, "GL_HF_H"},    {9, "myHSPage4", 12, "TRY_IT_H"},
@@ -108,6 +109,13 @@ TEST_P(StoryTest, EveryLessonIsReadBeforeItsLevel) {
         SCOPED_TRACE(name);
         mgr().setCurrentLevel(level, false);
         readTutorial(name, rows, lastTextId);
+        tapPage();
+        game->waitForScene("myWinterGameScene");
+
+        mgr().setCurrentLevel(level, false);
+        game->waitForScene(name);
+        game->pressText("SKIP");
+        game->waitForScene("myWinterGameScene");
     }
 }
 
@@ -128,10 +136,10 @@ TEST_F(LessonTest, TapsDuringAClearLoseNoRowAndBackLeadsToTheMainMenu) {
 
 using NewPlayerTest = ScreenTest;
 
-TEST_F(NewPlayerTest, FindsTheWayToTheFirstLessonAndTheProfileAgain) {
+TEST_F(NewPlayerTest, WinsTheFirstLevelAndFindsTheProgressAgain) {
     const auto tapThrough = [&](const std::string& scene) {
         game->waitForScene(scene);
-        for (int taps = 0; taps < 20 && Driver::getSceneName() == scene; ++taps) {
+        for (int taps = 0; taps < 30 && Driver::getSceneName() == scene; ++taps) {
             game->tap(at(0.5f, 0.5f));
             game->wait(0.4f);
         }
@@ -146,9 +154,32 @@ TEST_F(NewPlayerTest, FindsTheWayToTheFirstLessonAndTheProfileAgain) {
     tapThrough("myCPage1");
     tapThrough("myCPage2");
     tapThrough("myHSPage1");
+    game->waitForScene("myWinterGameScene");
+    ASSERT_TRUE(Player(*game).solve(loadLevelSource(FLOEGLIDE_SOURCE "/assets/levels/00.level")));
+    const int score = user().getScore();
+    EXPECT_GT(score, 0);
+
+    game->wait(1);
+    game->pressText("NEXT");
+    tapThrough("myHSPage2");
+    game->waitForScene("myWinterGameScene");
+    game->press("btn_pause_n.png");
+    game->wait(1);
+    game->pressText("TO_MAP");
+    game->waitForScene("myLevelMenuScene");
+    game->runtime().pressBack();
+    game->waitForScene("myMainMenuScene");
+    game->runtime().pressBack();
+    ASSERT_TRUE(game->waitUntil([&] { return game->hasQuit(); }));
 
     openMainMenu();
     EXPECT_THAT(shownTexts(), Contains("Pip"));
+    game->press("usr_btn_n.png");
+    game->waitForScene("myLevelMenuScene");
+    EXPECT_EQ(user().getScore(), score);
+    EXPECT_EQ(user().getFishCount(), 3);
+    game->tapNode(popUp(1));
+    game->waitForScene("myHSPage2");
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ myWinMenu::myWinMenu() : myLevelPanel(0.45f) {
 void myWinMenu::showMenu() {
     open(0.5f);
     myLevelResult& result = *myLevelResult::getInstance();
+    earnings_ = {result.energy, result.fish, result.coins};
     addToTally(
         mgr->getLabelById(formatText("GOOD_JOB_%i", result.fish <= kBestRating ? result.fish : 0)),
         {0.5f, 0.76f}, 0);

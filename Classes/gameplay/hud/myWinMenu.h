@@ -7,10 +7,18 @@ namespace floe {
 /// Adds up the score of a won level, and leads on to the next level or the story.
 class myWinMenu : public myLevelPanel {
 public:
+    struct Earnings {
+        int energy = 0;
+        int fish = 0;
+        int coins = 0;
+    };
+
     myWinMenu();
 
     /// Writes the score into the level result.
     void showMenu();
+    /// What it shows; the level result starts afresh once it is stored.
+    Earnings getEarnings() const { return earnings_; }
 
 private:
     /// Part of the tally, popping in after that wait.
@@ -26,6 +34,7 @@ private:
     Button nextButton_ = addTextButton("btn_win", "NEXT", {0.675f, 0.21f}, [this] { menuNext(); });
     Button mapButton_ = addMapButton({0.5f, 0.31f});
     Ref<Node> tally_ = add(make<Layer>());
+    Earnings earnings_;
 };
 
 }  // namespace floe

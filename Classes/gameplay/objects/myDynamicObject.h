@@ -16,6 +16,7 @@ public:
     void handOut(Point middle);
     /// A waiting object is no part of the arrangement, however it was turned.
     bool isWaiting() const { return waiting_; }
+    bool isHeld() const { return dragging_; }
 
     /// Whether all its cells are free and on the field. Colours the object to show it.
     bool isValid();

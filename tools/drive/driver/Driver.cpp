@@ -7,9 +7,17 @@
 #include "core/Report.h"
 #include "core/View.h"
 #include "driver/NodeSearch.h"
+#include "gameplay/hud/myGameScene.h"
+#include "gameplay/hud/myWinMenu.h"
+#include "gameplay/myMiniGame.h"
 #include "screens/startup/myApplication.h"
+#include "screens/startup/myLoadingScene.h"
+#include "screens/startup/mySplashScreen.h"
+#include "screens/tutorial/myLesson.h"
 #include "services/Random.h"
 #include "services/myGameMgr.h"
+#include "services/myLevelResult.h"
+#include "services/mySavedLevel.h"
 #include "services/myUser.h"
 
 namespace floe {
@@ -18,6 +26,12 @@ namespace {
 bool isWithinReach(const MenuItem& item) {
     const Rect box = item.getBoxOnScreen();
     return item.isShowing() && !box.isEmpty() && Rect{{}, windowSize()}.contains(box.centre());
+}
+
+myWinMenu::Earnings currentEarnings(const myGameMgr& mgr) {
+    if (mgr.state == gsWon && mgr.winMenu) return mgr.winMenu->getEarnings();
+    const myLevelResult& result = *myLevelResult::getInstance();
+    return {result.energy, result.fish, result.coins};
 }
 
 }  // namespace
@@ -80,12 +94,39 @@ void Driver::useFirstProfile() {
     mgr->currentSlot = 1;
 }
 
+void Driver::settle() {
+    if (!waitUntil([] { return !stage().isChangingScene() && !findFirst<myLoadingScene>(); }))
+        throw std::runtime_error("stuck on " + getSceneName());
+}
+
+void Driver::openLevel(int index) {
+    if (index < 0 || index >= kLevelCount)
+        throw std::runtime_error("no level " + std::to_string(index));
+    settle();
+    // The splash moves on by itself, and could do so in the middle of the fade.
+    if (findFirst<mySplashScreen>()) waitForScene("myMainMenuScene");
+    if (myGameMgr::getInstance()->currentSlot != 1) useFirstProfile();
+    mySavedLevel::getInstance()->purgeSaveData();
+    myGameMgr::getInstance()->setCurrentLevel(index, false);
+    settle();
+    if (findFirst<myLesson>()) {
+        pressText("SKIP");
+        settle();
+    }
+    if (!findFirst<myGameScene>()) throw std::runtime_error("the level led to " + getSceneName());
+}
+
 std::string Driver::describeState() {
     const myGameMgr* mgr = myGameMgr::getInstance();
+    const auto [energy, fish, coins] = currentEarnings(*mgr);
     const nlohmann::ordered_json state = {
         {"scene", getSceneName()},
         {"level", mgr->currentLevel},
         {"gameState", static_cast<int>(mgr->state)},
+        {"energy", energy},
+        {"fish", fish},
+        {"coins", coins},
+        {"miniGame", mgr->miniGame ? classNameOf(*mgr->miniGame) : ""},
         {"drawCalls", countDrawCalls()},
         {"missing", missingSoFar()},
     };

@@ -28,6 +28,8 @@ public:
 
     /// Makes the profile of slot 1 the one in use, creating it if need be.
     static void useFirstProfile();
+    /// From any screen, with that profile and past any lesson, until the level is on stage.
+    void openLevel(int index);
 
     /// One line of JSON.
     std::string describeState();
@@ -36,6 +38,8 @@ protected:
     void surfaceRecreated(int width, int height) override;
 
 private:
+    /// Until a screen other than the loading screen has come in.
+    void settle();
     void pressItem(const std::string& description, const std::function<bool(MenuItem&)>& matches);
 };
 

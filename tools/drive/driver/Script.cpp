@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "core/View.h"
+#include "driver/Player.h"
+#include "services/myGameMgr.h"
 
 namespace floe {
 namespace {
@@ -53,6 +55,12 @@ void takeShot(Command& command) {
         throw std::runtime_error("cannot write " + path);
 }
 
+void solveLevel(Command& command) {
+    const int index = myGameMgr::getInstance()->currentLevel;
+    Player(command.driver)
+        .solve(loadLevelSource(FLOEGLIDE_SOURCE "/assets/levels/" + levelSourceName(index)));
+}
+
 const std::map<std::string, void (*)(Command&)> kCommands = {
     {"wait", [](Command& c) { c.driver.wait(c.take<float>("seconds")); }},
     {"tap", [](Command& c) { c.driver.tap(c.takePoint()); }},
@@ -68,6 +76,8 @@ const std::map<std::string, void (*)(Command&)> kCommands = {
     {"foreground", [](Command& c) { c.driver.runtime().enterForeground(); }},
     {"lose-context", [](Command& c) { c.driver.loseContext(); }},
     {"shot", takeShot},
+    {"level", [](Command& c) { c.driver.openLevel(c.take<int>("a level")); }},
+    {"solve", solveLevel},
     {"state", [](Command& c) { c.output << c.driver.describeState() << std::endl; }},
 };
 
