@@ -58,8 +58,14 @@ void TilePuzzle::shuffle() {
     display();
 }
 
+std::vector<int> TilePuzzle::getNumbers() const {
+    std::vector<int> numbers;
+    for (const auto& tile : tiles_) numbers.push_back(tile->getNumber());
+    return numbers;
+}
+
 bool TilePuzzle::isWin() const {
-    return std::ranges::is_sorted(tiles_, {}, [](const auto& tile) { return tile->getNumber(); });
+    return std::ranges::is_sorted(getNumbers());
 }
 
 void TilePuzzle::win() {

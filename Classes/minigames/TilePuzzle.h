@@ -22,6 +22,7 @@ public:
     int getGridSize() const { return gridSize_; }
     /// By place; empty once the puzzle is won.
     const std::vector<Ref<PuzzleTile>>& getTiles() const { return tiles_; }
+    std::vector<int> getNumbers() const;
     bool isWin() const;
 
 protected:
