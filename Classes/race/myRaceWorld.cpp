@@ -1,5 +1,6 @@
 #include "race/myRaceWorld.h"
 
+#include "minigames/myTetrisGame.h"
 #include "race/CourseObjects.h"
 #include "race/RacePenguins.h"
 #include "scene/NineSlice.h"
@@ -71,8 +72,14 @@ void myRaceWorld::addFinishObject(const std::string& /*name*/, Point cell) {
     addGameObject(build(cell), fieldZ::kTerrain);
 }
 
-void myRaceWorld::addMiniGame(const LevelFile::MiniGame& /*record*/) {
-    myWorld::addMiniGame({});
+void myRaceWorld::addMiniGame(const LevelFile::MiniGame& record) {
+    if (record.kind != kBlockPuzzleKind) {
+        myWorld::addMiniGame({});
+        return;
+    }
+    miniGame = objectLayer->add(make<myTetrisGame>(toPoint(record.cell), record.param),
+                                fieldZ::kBlockPuzzle);
+    miniGame->win();
 }
 
 void myRaceWorld::startActiveGame() {

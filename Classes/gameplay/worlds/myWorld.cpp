@@ -9,6 +9,7 @@
 #include "gameplay/scenery/myCane.h"
 #include "gameplay/scenery/myCrab.h"
 #include "io/Files.h"
+#include "minigames/Puzzles.h"
 #include "services/Random.h"
 #include "services/myAchiveMgr.h"
 #include "services/myLevelResult.h"
@@ -139,8 +140,9 @@ void myWorld::addFinishObject(const std::string& name, Point cell) {
     addGameObject(make<myFinishObject>(name, cell), fieldZ::kFinish);
 }
 
-void myWorld::addMiniGame(const LevelFile::MiniGame& /*record*/) {
-    miniGame = objectLayer->add(make<myMiniGame>(), fieldZ::kMiniGame);
+void myWorld::addMiniGame(const LevelFile::MiniGame& record) {
+    const int z = record.kind == kBlockPuzzleKind ? fieldZ::kBlockPuzzle : fieldZ::kMiniGame;
+    miniGame = objectLayer->add(makePuzzle(record), z);
 }
 
 Ref<myDynamicObject> myWorld::addDynamicObject(const Placement& placement) {
