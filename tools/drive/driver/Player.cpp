@@ -5,6 +5,7 @@
 
 #include "core/Text.h"
 #include "driver/NodeSearch.h"
+#include "driver/PuzzleSolver.h"
 #include "driver/RunWatcher.h"
 #include "gameplay/objects/myDynamicObject.h"
 #include "gameplay/penguin/myPenguin.h"
@@ -215,6 +216,7 @@ bool Player::playRun(const LevelSource& source) {
 }
 
 bool Player::solve(const LevelSource& source) {
+    solvePuzzle(driver_);
     for (const Placement& placement : source.solution.placements) place(placement);
     start();
     return playRun(source);

@@ -43,7 +43,7 @@ public:
     void start();
     /// Steers and clears the way as the level's solution asks. True if the level is then won.
     bool playRun(const LevelSource& source);
-    /// Everything from the first object to the won or lost panel. True if won.
+    /// Everything from the puzzle to the won or lost panel. True if won.
     bool solve(const LevelSource& source);
 
     /// Whether a run also takes the coins that come into view.
