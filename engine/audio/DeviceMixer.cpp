@@ -1,5 +1,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <map>
 
@@ -13,6 +15,26 @@ constexpr int kBufferFrames = 1024;
 // Headroom for several effects on top of the music.
 constexpr int kEffectVolume = MIX_MAX_VOLUME * 3 / 4;
 constexpr int kMusicVolume = MIX_MAX_VOLUME * 5 / 8;
+
+/// Sound drivers and the MP3 decoder write pages about a missing device or a damaged file straight
+/// to standard error. While one of these lives, that goes nowhere; we report the outcome ourselves.
+class MutedErrors {
+public:
+    MutedErrors() {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (original_ >= 0) dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~MutedErrors() {
+        dup2(original_, STDERR_FILENO);
+        close(original_);
+    }
+    MutedErrors(const MutedErrors&) = delete;
+    MutedErrors& operator=(const MutedErrors&) = delete;
+
+private:
+    int original_ = dup(STDERR_FILENO);
+};
 
 class DeviceMixer : public Mixer {
 public:
@@ -47,6 +69,7 @@ public:
     bool isBusy(int channel) const override { return Mix_Playing(channel) != 0; }
 
     bool playMusic(const std::string& path, bool loop) override {
+        const MutedErrors muted;
         music_.reset(Mix_LoadMUS(path.c_str()));
         return music_ && Mix_PlayMusic(music_.get(), loop ? -1 : 1) == 0;
     }
@@ -62,6 +85,7 @@ private:
 }  // namespace
 
 std::unique_ptr<Mixer> openDeviceMixer() {
+    const MutedErrors muted;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
     if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
