@@ -34,7 +34,7 @@ format-check: packages
 	@clang-format --dry-run --Werror $(SOURCES)
 
 lint: format-check configure
-	run-clang-tidy -quiet -j $(JOBS) -p build/release
+	run-clang-tidy-16 -quiet -j $(JOBS) -p build/release
 
 install: configure
 	cmake --build --preset release --target floeglide resources
