@@ -1,0 +1,12 @@
+#pragma once
+
+namespace floe {
+
+// Of this process, in megabytes.
+
+double residentMemory();
+double peakResidentMemory();
+/// What is allocated and not yet freed.
+double heapMemory();
+
+}  // namespace floe
