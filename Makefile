@@ -1,6 +1,7 @@
 # Thin wrappers over the CMake presets. Everything lands in build/<preset>/.
 
 SIZE ?= 768x1024
+FUZZ_SECONDS ?= 600
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find engine Classes desktop jni tools tests bench -name '*.cpp' -o -name '*.h')
 CONFIGURE = -DFLOEGLIDE_SIZE=$(SIZE) -DCMAKE_COMPILE_WARNING_AS_ERROR=$(if $(CI),ON,OFF) --log-level=WARNING
@@ -26,6 +27,12 @@ sanitize: configure
 bench: configure
 	cmake --build --preset release --target floeglide-bench resources
 	build/release/floeglide-bench $(ARGS)
+
+fuzz: configure
+	cmake --build --preset release --target floeglide-drive resources
+	cmake --preset fuzz --log-level=WARNING
+	cmake --build --preset fuzz
+	printf '%s\n' profile level block | xargs -P $(JOBS) -I {} tests/fuzz/run {} $(FUZZ_SECONDS)
 
 format: packages
 	@clang-format -i $(SOURCES)
