@@ -45,8 +45,9 @@ TEST_P(ArrangingTest, TheTouchThatBuysAnObjectCarriesItAtEveryRotation) {
 TEST_P(ArrangingTest, AKnobUnderAnIconDoesNotTakeTheBuyingTouch) {
     open(kStart + kFinishAside);
     player->place(placementAt(kSpringboardName, {1, 5}, up));
+    const Point onKnob = knobOnScreen();
     player->openObjectMenu();
-    game->down(knobOnScreen());
+    game->down(onKnob);
     EXPECT_EQ(std::ranges::count(findAll<myDynamicObject>(), true, &myDynamicObject::isHeld), 1);
 }
 
@@ -208,16 +209,35 @@ TEST_F(ObjectMenuTest, TwoOfTheFourRotateButtonsCountForTheAchievement) {
     open(kStart + kFinishAside);
     player->openObjectMenu();
     const std::tuple<std::string_view, int, int> presses[] = {{kSpringboardName, 270, 0},
-                                                              {kTurnName, 90, 0},
                                                               {kSpringboardName, 90, 1},
-                                                              {kTurnName, 270, 2}};
+                                                              {kTurnName, 270, 1},
+                                                              {kTurnName, 90, 0}};
     for (const auto& [name, rotation, points] : presses) {
+        user().achievements = myUser(2, "Fresh").achievements;
         player->turnIcon(name, rotation);
         EXPECT_EQ(pointsOf("ID_TURN_ROTATE"), points);
     }
 }
 
+TEST_F(ObjectMenuTest, ClosesWhenAnotherFingerStartsThePenguin) {
+    open(kStart + kFinishAside);
+    game->down(Player::screenPointOf({4, 2}), 1);
+    game->press("btn_object_n.png");
+    game->up(Player::screenPointOf({4, 2}), 1);
+    ASSERT_EQ(mgr().state, gsRunning);
+    game->wait(0.3f);
+    player->takeFromMenu(kTurnName);
+    EXPECT_THAT(arrangement(), IsEmpty());
+}
+
 using FieldTest = GameplayTest;
+
+TEST_F(FieldTest, WhatIsFarOffScreenDoesNotBlock) {
+    open(kStart + kFinishAside + "19 . . . . # . . . .");
+    player->openObjectMenu();
+    player->dropAt(*player->takeFromMenu(kClockName), {4, 19});
+    EXPECT_THAT(arrangement(), ElementsAre(placementAt(kClockName, {4, 19}, up)));
+}
 
 TEST_F(FieldTest, AFlingCoastsAndEasesBackInsideTheEnds) {
     open(kStart + kFinishAside + "rows 30");

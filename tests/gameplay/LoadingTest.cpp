@@ -42,7 +42,8 @@ TEST_P(LoadingTest, ABadFileGivesAnEmptyFieldThatCanBeLeft) {
 TEST_P(LoadingTest, UnknownRecordsAreSkipped) {
     install(kStart + kFinishAhead, levelOf(GetParam()));
     source.level.terrain.push_back({"9_9_9", {4, 6}});
-    source.level.sideScenery.push_back({"no such tree", 5, true});
+    // Winter's scenery is named by its frame, and has no codes.
+    if (GetParam() != Season::winter) source.level.sideScenery.push_back({"tree_09_9", 5, true});
     installSource();
     LevelTest::open(source.index);
     player->start();
@@ -50,7 +51,8 @@ TEST_P(LoadingTest, UnknownRecordsAreSkipped) {
     mySavedLevel::getInstance()->addDynamicObject("cannon.png 4 7 0 2");
     chooseAndReload("RESTART");
     EXPECT_EQ(energy(), 100);
-    EXPECT_TRUE(player->solve(source));
+    player->start();
+    EXPECT_EQ(waitForEnd(), gsWon);
 }
 
 TEST_P(LoadingTest, RestartsLeaveNoNodesBehind) {

@@ -17,6 +17,7 @@ protected:
         open(kStart + "rows 60\n 55 . . . . X . . . .");
         player->start();
         ASSERT_TRUE(waitForPenguin(psMove));
+        game->wait(0.6f);
     }
 
     void leaveAndReturn() {
@@ -35,6 +36,7 @@ protected:
 
 TEST_P(PauseTest, HoldsThePenguinAndItsStepsWhichEndWithTheLevel) {
     startWalking();
+    EXPECT_THAT(audio().getAudibleEffects(), kHasSteps);
     pause();
     game->wait(1);
     EXPECT_FALSE(penguinMoves());
@@ -94,6 +96,17 @@ TEST_P(PauseTest, ARequestDuringAChangeOfSceneLeavesTheLevelPlayable) {
     }
 }
 
+TEST_P(PauseTest, AFingerLiftedOffThePenguinUnderThePanelChangesNothing) {
+    open(kStart + kFinishAhead);
+    game->down(Player::screenPointOf({4, 2}), 1);
+    pause();
+    game->wait(1);
+    const gameState whenShown = mgr().state;
+    game->up(Player::screenPointOf({4, 2}), 1);
+    EXPECT_EQ(mgr().state, whenShown);
+    EXPECT_FALSE(penguinMoves());
+}
+
 INSTANTIATE_TEST_SUITE_P(Seasons, PauseTest, kEverySeason);
 
 using WayOnTest = SeasonTest;
@@ -124,6 +137,7 @@ TEST_P(WayOnTest, TheRaceAsksForEnoughFish) {
         for (myLevelData& level : user().levels) {
             const bool inPlay = &level == &user().levels[race - 1];
             level.fish = inPlay ? 0 : std::min(fish, 3);
+            level.open = true;
             fish -= level.fish;
         }
     };

@@ -106,6 +106,8 @@ void Driver::openLevel(int index) {
     // The splash moves on by itself, and could do so in the middle of the fade.
     if (findFirst<mySplashScreen>()) waitForScene("myMainMenuScene");
     if (myGameMgr::getInstance()->currentSlot != 1) useFirstProfile();
+    // A penguin on its way would run on behind the fade.
+    myGameMgr::getInstance()->pauseGame();
     mySavedLevel::getInstance()->purgeSaveData();
     myGameMgr::getInstance()->setCurrentLevel(index, false);
     settle();
