@@ -13,6 +13,8 @@ public:
     void setTouchable() override;
     bool touchBegan(const Touch& touch) override;
 
+    std::optional<int> getSelectedPlace() const { return selectedPlace_; }
+
 private:
     void makeRandomMove() override;
     void swap(int selectedPlace, int tappedPlace);

@@ -11,9 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The reader leaves names and odd angles to the table of shapes.
         for (const Placement& preset : level->presets) {
             if (const PlaceableShape* shape = findPlaceableShape(preset.name)) {
-                require(shape->cellsAt(preset.position, preset.rotation).size() ==
-                            shape->cells.size(),
-                        "turning keeps every cell");
+                require(
+                    shape->cellsAt(preset.position, preset.rotation).size() == shape->cells.size(),
+                    "turning keeps every cell");
             }
         }
     }

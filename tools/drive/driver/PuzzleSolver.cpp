@@ -34,6 +34,7 @@ void solveFifteen(Driver& driver, const my15Game& puzzle) {
 
 void solvePicture(Driver& driver, const myPazzleGame& puzzle) {
     uncoverTiles(driver, puzzle);
+    if (const auto selected = puzzle.getSelectedPlace()) tapTile(driver, puzzle, *selected);
     for (int home = 0; home < std::ssize(puzzle.getTiles()); ++home) {
         const auto numbers = puzzle.getNumbers();
         const auto place = static_cast<int>(std::ranges::find(numbers, home + 1) - numbers.begin());
