@@ -40,6 +40,25 @@ std::set<std::vector<bool>> terrainUnderTiles(const LevelSource& source) {
     return {tiles.begin(), tiles.end()};
 }
 
+/// How many tiles of a picture puzzle can be joined to the first by blocks that the cuts go
+/// through.
+int countJoinedTiles(const LevelSource& source) {
+    const LevelFile::MiniGame& puzzle = source.level.miniGame;
+    const auto tileOf = [&](int cell) { return (2 * cell + 1) * puzzle.n / (2 * kTilePuzzleRows); };
+    std::set<GridCell> joined = {{0, 0}};
+    for (int pass = 0; pass < puzzle.n * puzzle.n; ++pass) {
+        for (const auto& block : source.level.terrain) {
+            std::set<GridCell> tiles;
+            for (const GridCell cell : findTerrainShape(block.sizeCode, source.season())->cells()) {
+                const auto [column, row] = block.cell + cell - puzzle.cell;
+                if (row >= 0 && row < kTilePuzzleRows) tiles.insert({tileOf(column), tileOf(row)});
+            }
+            if (std::ranges::find_first_of(tiles, joined) != tiles.end()) joined.merge(tiles);
+        }
+    }
+    return static_cast<int>(joined.size());
+}
+
 TEST(CampaignDesign, EveryLevelHasItsOwnTitleThreeFishAndSomethingToDo) {
     ASSERT_EQ(campaign().size(), kLevelCount);
     std::set<std::string> titles;
@@ -80,6 +99,33 @@ TEST(CampaignDesign, EverySeasonHasEveryPuzzleAndNoTwoPictureTilesAreAlike) {
         EXPECT_EQ(terrainUnderTiles(source).size(), puzzle.n * puzzle.n) << source.index;
     }
     EXPECT_EQ(kinds.size(), 9U);
+}
+
+TEST(CampaignDesign, CutBlocksTellWhereEveryPictureTileBelongs) {
+    for (const LevelSource& source : campaign()) {
+        const LevelFile::MiniGame& puzzle = source.level.miniGame;
+        // Four tiles are soon tried in every order.
+        if (puzzle.kind != kPicturePuzzleKind || puzzle.n == 2) continue;
+        EXPECT_EQ(countJoinedTiles(source), puzzle.n * puzzle.n) << source.index;
+    }
+}
+
+TEST(CampaignDesign, NeitherTheDisplayNorAPuzzleFrameHidesWhatMatters) {
+    constexpr int kTopRowOfOpeningView = 12;
+    constexpr int kRowsUnderDisplay = 3;
+    for (const LevelSource& source : campaign()) {
+        if (source.race()) continue;
+        SCOPED_TRACE(source.index);
+        const LevelFile& level = source.level;
+        const int head = level.penguin.row + 1;
+        EXPECT_LE(head, kTopRowOfOpeningView);
+        if (!level.miniGame.kind.empty() && !source.blocks) {
+            EXPECT_NE(level.miniGame.cell.row, head + 1);
+        }
+        const int firstHiddenRow = source.rows() - kRowsUnderDisplay;
+        EXPECT_LT(level.finish.cell.row, firstHiddenRow);
+        for (const auto& fish : level.fish) EXPECT_LT(fish.cell.row, firstHiddenRow);
+    }
 }
 
 }  // namespace
