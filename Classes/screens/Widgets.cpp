@@ -5,39 +5,6 @@
 #include "services/myPlatform.h"
 
 namespace floe {
-namespace {
-
-MenuItem::Handler withoutSender(std::function<void()> handler) {
-    return [handler = std::move(handler)](MenuItem&) { handler(); };
-}
-
-}  // namespace
-
-void playClick() {
-    myGameMgr::getInstance()->playEffect(kClickSound);
-}
-
-Ref<Sprite> addPicture(Node& parent, const std::string& frameName, Point position, Point anchor,
-                       int z) {
-    auto picture = parent.add(Sprite::fromFrame(frameName), z);
-    picture->setAnchor(anchor);
-    picture->setPosition(position);
-    return picture;
-}
-
-Ref<Label> addCaption(Node& parent, const Ref<Label>& label, Point place, Colour3 colour) {
-    label->setPosition(within(parent.getSize(), place));
-    label->setColor(colour);
-    return parent.add(label);
-}
-
-Ref<SpriteItem> addButton(Menu& menu, const std::string& frameStem, Point position,
-                          std::function<void()> handler) {
-    auto button =
-        menu.add(make<SpriteItem>(ButtonFrames::of(frameStem), withoutSender(std::move(handler))));
-    button->setPosition(position);
-    return button;
-}
 
 void addSkipButton(Node& screen, Point position, std::function<void()> handler) {
     const auto button = make<LabelItem>(myGameMgr::getInstance()->getLabelById("SKIP"),

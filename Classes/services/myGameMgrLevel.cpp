@@ -2,6 +2,7 @@
 
 #include "gameplay/hud/myGameScene.h"
 #include "gameplay/hud/myLoseMenu.h"
+#include "gameplay/hud/myObjectMenu.h"
 #include "gameplay/hud/myPauseMenu.h"
 #include "gameplay/hud/myWinMenu.h"
 #include "input/TouchDispatcher.h"
@@ -38,6 +39,8 @@ void myGameMgr::pauseGame() {
     if (!pauseMenu || !world || state == gsWon || state == gsLost) return;
     // Or a finger that is still down could start the penguin behind the panel.
     touchDispatcher().cancelAll();
+    // Left open, it would be asked before the panel and sell objects that no finger gets to hold.
+    if (objectMenu) objectMenu->dismiss();
     world->pause();
     pauseMenu->showMenu();
 }

@@ -107,6 +107,17 @@ TEST_P(PauseTest, AFingerLiftedOffThePenguinUnderThePanelChangesNothing) {
     EXPECT_FALSE(penguinMoves());
 }
 
+TEST_P(PauseTest, AnOpenObjectMenuSellsNothingFromUnderThePanel) {
+    open(kStart + kFinishAside);
+    player->openObjectMenu();
+    leaveAndReturn();
+    game->tap(at(0.25f, 0.7f));
+    game->wait(1);
+    EXPECT_FALSE(showsPanel());
+    EXPECT_THAT(arrangement(), IsEmpty());
+    EXPECT_EQ(energy(), 100);
+}
+
 INSTANTIATE_TEST_SUITE_P(Seasons, PauseTest, kEverySeason);
 
 using WayOnTest = SeasonTest;

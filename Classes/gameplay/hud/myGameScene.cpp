@@ -7,7 +7,7 @@
 #include "gameplay/hud/myObjectMenu.h"
 #include "gameplay/hud/myPauseMenu.h"
 #include "gameplay/hud/myWinMenu.h"
-#include "screens/Widgets.h"
+#include "services/Layout.h"
 #include "services/myLevelResult.h"
 #include "services/myNotyfMgr.h"
 
@@ -122,7 +122,7 @@ void myGameScene::startActiveGame() {
     objectButton->run(moveBy(0.3f, objectButton->getSize().at(0, 1)));
     centreShadow->run(moveBy(0.3f, centreShadow->getSize().at(0, 1)));
     // Another finger may have opened it meanwhile.
-    mgr->objectMenu->hideMenu();
+    mgr->objectMenu->dismiss();
 }
 
 void myGameScene::menuPause() {

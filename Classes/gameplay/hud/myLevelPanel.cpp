@@ -1,8 +1,8 @@
 #include "gameplay/hud/myLevelPanel.h"
 
 #include "gameplay/Field.h"
-#include "screens/Widgets.h"
 #include "screens/startup/myLoadingScene.h"
+#include "services/Layout.h"
 
 namespace floe {
 

@@ -1,7 +1,7 @@
 #include "gameplay/hud/myObjectMenu.h"
 
 #include "gameplay/objects/myLandingStrip.h"
-#include "screens/Widgets.h"
+#include "services/Layout.h"
 #include "services/myAchiveMgr.h"
 
 namespace floe {
@@ -54,7 +54,7 @@ void myObjectMenu::rotate(Offer& offer, int quarters, Counts counts) {
 }
 
 void myObjectMenu::showMenu() {
-    open_ = true;
+    hiding_ = false;
     setVisible(true);
     listenForTouches(touchPriority::kPanel);
     // Lying under an icon, it would take the touch that is meant for the new object.
@@ -71,10 +71,15 @@ void myObjectMenu::showMenu() {
 }
 
 void myObjectMenu::hideMenu() {
-    if (!std::exchange(open_, false)) return;
+    if (std::exchange(hiding_, true)) return;
     for (Offer& offer : offers_) offer.icon->run(sequence(scaleTo(0.05f, 1.2f), scaleTo(0.1f, 0)));
     rotateMenu_->run(fadeTo(0.15f, 0));
     run(sequence(fadeTo(0.2f, 0), call([this] { hideComplete(); })));
+}
+
+void myObjectMenu::dismiss() {
+    hideMenu();
+    hideComplete();
 }
 
 void myObjectMenu::hideComplete() {
@@ -83,7 +88,6 @@ void myObjectMenu::hideComplete() {
 }
 
 bool myObjectMenu::touchBegan(const Touch& touch) {
-    if (!open_) return true;
     for (Offer& offer : offers_) {
         if (!offer.icon->getBoxOnScreen().contains(touch.position)) continue;
         if (!mgr->updateEnergyBar(-offer.waiting->cost, true)) return true;

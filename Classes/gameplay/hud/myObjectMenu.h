@@ -15,6 +15,8 @@ public:
 
     void showMenu();
     void hideMenu();
+    /// Closes it at once, when the level stops being arranged under it.
+    void dismiss();
 
     bool touchBegan(const Touch& touch) override;
 
@@ -39,7 +41,8 @@ private:
     const SeasonCast& cast_;
     std::array<Offer, 3> offers_;
     Ref<Menu> rotateMenu_;
-    bool open_ = false;
+    /// Closing or closed.
+    bool hiding_ = true;
 };
 
 using myWinterObjectMenu = InSeason<myObjectMenu, Season::winter>;

@@ -2,8 +2,8 @@
 
 #include "core/Text.h"
 #include "gameplay/InSeason.h"
-#include "screens/Widgets.h"
 #include "screens/comics/ComicPages.h"
+#include "services/Layout.h"
 #include "services/myLevelResult.h"
 #include "services/mySavedLevel.h"
 

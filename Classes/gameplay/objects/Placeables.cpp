@@ -1,5 +1,7 @@
 #include "gameplay/objects/Placeables.h"
 
+#include "gameplay/objects/Waves.h"
+
 namespace floe {
 namespace {
 
@@ -34,6 +36,7 @@ const myDynamicObject::SensorBox myClock::kSensors[] = {
 myTramplin::myTramplin(Season season, Point cell, int angle)
     : myDynamicObject(*findPlaceableShape(kSpringboardName), kSensors) {
     addPictures(season, 3, kWavesOver);
+    primeRollingWaves(waves);
     rotateTo(angle);
     setGridPosition(cell);
 }
@@ -41,6 +44,7 @@ myTramplin::myTramplin(Season season, Point cell, int angle)
 myTurn::myTurn(Season season, Point cell, int angle)
     : myDynamicObject(*findPlaceableShape(kTurnName), kSensors) {
     addPictures(season, 3, kWavesOver);
+    primeRollingWaves(waves);
     rotateTo(angle);
     setGridPosition(cell);
 }

@@ -12,10 +12,23 @@ struct Rhythm {
     Action round;
 };
 
+std::span<const Rhythm> rollingRhythms() {
+    static const Rhythm kRhythms[] = {
+        {128, sequence(delay(kBeat), fadeTo(kBeat, 255), fadeTo(kBeat, 128))},
+        {0, sequence(fadeTo(kBeat, 255), fadeTo(kBeat, 0), delay(kBeat))},
+        {255, sequence(fadeTo(kBeat, 0), delay(kBeat), fadeTo(kBeat, 255))},
+    };
+    return kRhythms;
+}
+
+void prime(Waves waves, std::span<const Rhythm> rhythms) {
+    for (std::size_t i = 0; i < waves.size(); ++i) waves[i]->setOpacity(rhythms[i].firstOpacity);
+}
+
 void start(Waves waves, std::span<const Rhythm> rhythms) {
+    prime(waves, rhythms);
     for (std::size_t i = 0; i < waves.size(); ++i) {
         waves[i]->stopActions();
-        waves[i]->setOpacity(rhythms[i].firstOpacity);
         waves[i]->run(forever(rhythms[i].round));
     }
 }
@@ -27,12 +40,11 @@ std::string waveFrame(std::string_view stem, std::size_t index) {
 }
 
 void startRollingWaves(Waves waves) {
-    static const Rhythm kRhythms[] = {
-        {128, sequence(delay(kBeat), fadeTo(kBeat, 255), fadeTo(kBeat, 128))},
-        {0, sequence(fadeTo(kBeat, 255), fadeTo(kBeat, 0), delay(kBeat))},
-        {255, sequence(fadeTo(kBeat, 0), delay(kBeat), fadeTo(kBeat, 255))},
-    };
-    start(waves, kRhythms);
+    start(waves, rollingRhythms());
+}
+
+void primeRollingWaves(Waves waves) {
+    prime(waves, rollingRhythms());
 }
 
 void startLappingWaves(Waves waves) {

@@ -15,6 +15,8 @@ std::string waveFrame(std::string_view stem, std::size_t index);
 
 /// Up to three waves, one after another every 4.5 s.
 void startRollingWaves(Waves waves);
+/// Gives them the opacities with which that rhythm begins.
+void primeRollingWaves(Waves waves);
 /// Two waves out of step, around the spring's terrain.
 void startLappingWaves(Waves waves);
 /// Two waves against each other, around small things. Starts them over if they are running.

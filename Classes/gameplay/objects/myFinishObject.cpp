@@ -1,5 +1,7 @@
 #include "gameplay/objects/myFinishObject.h"
 
+#include "services/Layout.h"
+
 namespace floe {
 
 myFinishObject::myFinishObject(const std::string& name, Point cell)
@@ -15,10 +17,8 @@ myFinishObject::myFinishObject(const std::string& name, Point cell)
 }
 
 void myFinishObject::addSign() {
-    arrow_ = add(Sprite::fromFrame("finish_arrow.png"), 10);
-    arrow_->add(mgr->getLabelById("FINISH"))->setPosition(arrow_->getSize().at(0.5f, 0.66f));
-    arrow_->setAnchor({0, 0.5f});
-    arrow_->setPosition(getSize().at(0.6f, 0.4f));
+    arrow_ = floe::addPicture(*this, "finish_arrow.png", getSize().at(0.6f, 0.4f), {0, 0.5f}, 10);
+    addCaption(*arrow_, mgr->getLabelById("FINISH"), {0.5f, 0.66f});
     arrow_->setRotation(-35);
     arrow_->run(forever(
         sequence(scaleTo(0.2f, 1.05f, 1), scaleTo(0.2f, 1, 1.05f), scaleTo(0.2f, 1), delay(1))));

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "services/Layout.h"
+
 namespace floe {
 
 myLandingStrip* myLandingStrip::getInstance(myDynamicObject* springboard) {
@@ -16,22 +18,15 @@ myLandingStrip::myLandingStrip() {
     pStrip = this;
     const float cell = mgr->cellSize;
     setSize({cell, heightOfJump(kLongestJump)});
-    const auto bottomArrow = addPart("arrow_bot.png", {0, 0}, {0, 2 * cell});
-    middleArrow_ =
-        addPart("arrow_mid.png", {0.5f, 0}, {cell / 2, bottomArrow->getBoxInParent().top()});
-    knob_ = addPart("knob.png", {0.5f, 0}, {});
-    topArrow_ = addPart("arrow_top.png", {0.5f, 1}, {});
+    const auto bottomArrow = addPicture(*this, "arrow_bot.png", {0, 2 * cell}, {0, 0});
+    middleArrow_ = addPicture(*this, "arrow_mid.png",
+                              {cell / 2, bottomArrow->getBoxInParent().top()}, {0.5f, 0});
+    knob_ = addPicture(*this, "knob.png", {}, {0.5f, 0});
+    topArrow_ = addPicture(*this, "arrow_top.png", {}, {0.5f, 1});
     landing_ = knob_->add(make<mySensor>(
         sensorType::kBorder, Rect{knob_->getSize().at(0.25f, 0.25f), {0.5f * cell, 0.6f * cell}}));
     landing_->setVisible(false);
     Node::setVisible(false);
-}
-
-Ref<Sprite> myLandingStrip::addPart(const char* frame, Point anchor, Point position) {
-    auto part = add(Sprite::fromFrame(frame));
-    part->setAnchor(anchor);
-    part->setPosition(position);
-    return part;
 }
 
 void myLandingStrip::activated() {
@@ -58,8 +53,13 @@ void myLandingStrip::updateKnob() {
 
 void myLandingStrip::moveKnob(float height) {
     knob_->setPosition({mgr->cellSize / 2, height});
+    updateArrow();
+}
+
+void myLandingStrip::updateArrow() {
     topArrow_->setPosition(knob_->getPosition());
-    const float gap = height - middleArrow_->getPosition().y - topArrow_->getSize().height;
+    const float gap =
+        knob_->getPosition().y - middleArrow_->getPosition().y - topArrow_->getSize().height;
     middleArrow_->setScaleY(gap / middleArrow_->getSize().height);
 }
 

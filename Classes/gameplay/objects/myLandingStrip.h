@@ -28,10 +28,10 @@ public:
     void touchCancelled(const Touch& touch) override { touchEnded(touch); }
 
 private:
-    Ref<Sprite> addPart(const char* frame, Point anchor, Point position);
     float heightOfJump(int jump) const { return static_cast<float>(jump + 2) * mgr->cellSize; }
     void updateKnob();
     void moveKnob(float height);
+    void updateArrow();
     void checkValid() { knob_->setColor(canLand() ? kGreen : kRed); }
     bool canLand() const;
 

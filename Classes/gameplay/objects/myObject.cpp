@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "services/Layout.h"
+
 namespace floe {
 
 myObject::myObject(std::string name, std::string_view type, Size cells)
@@ -26,9 +28,7 @@ Ref<mySensor> myObject::addSensor(std::string_view kind, const Rect& box) {
 }
 
 Ref<Sprite> myObject::addPicture(Node& parent, const std::string& frame, int z) {
-    auto picture = parent.add(Sprite::fromFrame(frame), z);
-    picture->setPosition(getSize().centre());
-    return picture;
+    return floe::addPicture(parent, frame, getSize().centre(), kCentreAnchor, z);
 }
 
 Ref<Sprite> myObject::addBatchedPicture(Node& batch, const std::string& frame, int z) {

@@ -63,7 +63,7 @@ void myPenguin::touchEnded(const Touch& /*touch*/) {
 }
 
 void myPenguin::unpause() const {
-    if (state == psMove || state == psStrafe) mgr->unpauseEffects(loopSound);
+    if (state == psMove) mgr->unpauseEffects(loopSound);
 }
 
 // Movement and collisions

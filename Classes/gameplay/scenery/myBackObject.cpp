@@ -1,6 +1,7 @@
 #include "gameplay/scenery/myBackObject.h"
 
 #include "core/Text.h"
+#include "services/Layout.h"
 
 namespace floe {
 namespace {
@@ -39,10 +40,7 @@ myWaterBackObject::myWaterBackObject(Season season, const std::string& /*name*/)
 }
 
 Ref<Sprite> myWaterBackObject::addPart(const std::string& frame, Point anchor, Point place, int z) {
-    auto part = add(Sprite::fromFrame(frame), z);
-    part->setAnchor(anchor);
-    part->setPosition(getSize().at(place.x - 0.5f, place.y - 0.5f));
-    return part;
+    return addPicture(*this, frame, within(getSize(), place - kCentreAnchor), anchor, z);
 }
 
 myWaterBackObject::Pair myWaterBackObject::addWaves(int number, Point leftAnchor, Point rightAnchor,

@@ -1,6 +1,6 @@
 #include "gameplay/scenery/myCrab.h"
 
-#include "scene/Sprite.h"
+#include "services/Layout.h"
 
 namespace floe {
 
@@ -15,10 +15,7 @@ myCrab::myCrab(Point place, int rotation) {
 }
 
 void myCrab::addClaw(const char* frame, Point anchor, Point position, const Action& rocking) {
-    const auto claw = add(Sprite::fromFrame(frame), -10);
-    claw->setAnchor(anchor);
-    claw->setPosition(position);
-    claw->run(forever(rocking));
+    addPicture(*this, frame, position, anchor, -10)->run(forever(rocking));
 }
 
 }  // namespace floe

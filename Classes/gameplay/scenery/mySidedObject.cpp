@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Text.h"
+#include "services/Layout.h"
 
 namespace floe {
 namespace {
@@ -24,10 +25,8 @@ mySidedObject::mySidedObject(Season season, const std::string& name, float row, 
 }
 
 Ref<Sprite> mySidedObject::addPicture(const std::string& frame, int z) const {
-    auto picture = mgr->getSidedBatch()->add(Sprite::fromFrame(frame), z);
-    picture->setAnchor({isLeft_ ? 0.0f : 1.0f, 0});
-    picture->setPosition(getPosition());
-    return picture;
+    return floe::addPicture(*mgr->getSidedBatch(), frame, getPosition(), {isLeft_ ? 0.0f : 1.0f, 0},
+                            z);
 }
 
 void mySidedObject::addTree(int number, int variant) {

@@ -10,6 +10,7 @@
 #include "gameplay/scenery/myCrab.h"
 #include "io/Files.h"
 #include "minigames/Puzzles.h"
+#include "services/Layout.h"
 #include "services/Random.h"
 #include "services/myAchiveMgr.h"
 #include "services/myLevelResult.h"
@@ -152,12 +153,10 @@ Ref<myDynamicObject> myWorld::addDynamicObject(const Placement& placement) {
 }
 
 void myWorld::addStartHint(Point penguinCell) {
-    const auto hint = objectLayer->add(Sprite::fromFrame("arrow_start.png"), fieldZ::kHint);
-    hint->setAnchor({0, 0});
-    hint->setPosition((penguinCell + Point{1.5f, 0.5f}) * mgr->cellSize);
-    const auto label = hint->add(mgr->getLabelById("TAP_START_H"));
-    label->setColor(seasonColour(Season::winter));
-    label->setPosition(hint->getSize().at(0.63f, 0.63f));
+    const Point corner = (penguinCell + Point{1.5f, 0.5f}) * mgr->cellSize;
+    const auto hint = addPicture(*objectLayer, "arrow_start.png", corner, {0, 0}, fieldZ::kHint);
+    addCaption(*hint, mgr->getLabelById("TAP_START_H"), {0.63f, 0.63f},
+               seasonColour(Season::winter));
     const Point nudge{mgr->moveUnit, mgr->moveUnit};
     hint->run(forever(sequence(moveBy(0.3f, -nudge), moveBy(0.3f, nudge), delay(2))));
     startHint_ = hint;
