@@ -16,7 +16,7 @@ myWinterRacePenguin::myWinterRacePenguin(Point cell) : myRacePenguin(cell) {
     strafeLeftAction = sequence(clip(kStrafeTime, "peng_st_l_", {{1, 12}}), thenMove());
     strafeRightAction = sequence(clip(kStrafeTime, "peng_st_r_", {{1, 11}}), thenMove());
     groundSaltoAction = lieStunned(0.25f);
-    finishAction = sequence(slump(), delay(kFinishRest), makeFinishEnd());
+    finishAction = sequence(slump(), delay(kFinishRest), thenWin());
 }
 
 void myWinterRacePenguin::makeDive() {
@@ -30,7 +30,7 @@ mySpringRacePenguin::mySpringRacePenguin(Point cell)
     strafeRightAction = sequence(clip(kStrafeTime, "peng_st_", {{1, 10}}), thenMove());
     strafeLeftAction = mirrored(strafeRightAction);
     groundSaltoAction = lieStunned(1);
-    finishAction = sequence(delay(kFinishRest), makeFinishEnd());
+    finishAction = sequence(delay(kFinishRest), thenWin());
 }
 
 void mySpringRacePenguin::makeStart() {
@@ -58,7 +58,7 @@ myTropicRacePenguin::myTropicRacePenguin(Point cell) : myRacePenguin(cell) {
     strafeLeftAction = sequence(clip(kStrafeTime, "peng_m_", {{9}}), thenMove());
     strafeRightAction = sequence(clip(kStrafeTime, "peng_m_", {{1}}), thenMove());
     finishAction = sequence(together(slump(), moveBy(0.5f, {0, 2 * mgr->cellSize})),
-                            delay(kFinishRest), makeFinishEnd());
+                            delay(kFinishRest), thenWin());
 }
 
 void myTropicRacePenguin::makeFinishStart() {

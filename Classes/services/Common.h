@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "formats/Season.h"
 #include "scene/Transition.h"
 

@@ -28,6 +28,7 @@ float nearest(float value) {
     return std::floor(value + 0.5f);
 }
 
+/// Each season's type is followed by that of its race.
 sceneType sceneTypeOf(int level) {
     return static_cast<sceneType>(stWinterLevel + 2 * static_cast<int>(seasonOfLevel(level)) +
                                   isRace(level));

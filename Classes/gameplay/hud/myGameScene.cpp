@@ -20,6 +20,12 @@ constexpr int kPanelZ = 100;
 constexpr float kLowEnergyShare = 0.2f;
 constexpr Colour3 kHealthyBar{104, 200, 104};
 
+Ref<myObjectMenu> makeObjectMenu(Season season) {
+    using Factory = std::function<Ref<myObjectMenu>()>;
+    return bySeason<Factory>(season, playedBy<myWinterObjectMenu>, playedBy<mySpringObjectMenu>,
+                             playedBy<myTropicObjectMenu>)();
+}
+
 }  // namespace
 
 myGameScene::myGameScene(const Ref<myWorld>& world) {
@@ -35,9 +41,7 @@ myGameScene::myGameScene(const Ref<myWorld>& world) {
     energy_ = world->currentEnergy;
     updateEnergyBar(0, false);
     add(world, kWorldZ);
-    add(bySeason<std::function<Ref<myObjectMenu>()>>(
-        world->getSeason(), playedBy<myWinterObjectMenu>, playedBy<mySpringObjectMenu>,
-        playedBy<myTropicObjectMenu>)());
+    add(makeObjectMenu(world->getSeason()));
 }
 
 Ref<Sprite> myGameScene::hangFromTop(const char* frame, float across) {
@@ -73,8 +77,8 @@ void myGameScene::addBattery(Season season) {
                               {deltaHome_.x, window.height - 0.072f * window.width}, 0);
     minusLabel_ = addCounter("BT_bat_minus", deltaHome_, kFlyingLabelZ);
     plusLabel_ = addCounter("BT_bat_plus", deltaHome_, kFlyingLabelZ);
-    minusLabel_->setVisible(false);
-    plusLabel_->setVisible(false);
+    resetDelta(*minusLabel_);
+    resetDelta(*plusLabel_);
 }
 
 Ref<Label> myGameScene::addCounter(const std::string& font, Point position, int z) {
@@ -109,12 +113,17 @@ void myGameScene::reportRefusal(int delta) {
 
 void myGameScene::showDelta(int delta) {
     Label& label = delta > 0 ? *plusLabel_ : *minusLabel_;
-    label.stopActions();
-    label.setOpacity(255);
-    label.setPosition(deltaHome_);
+    resetDelta(label);
     label.setText(formatText("%+i", delta));
     label.run(sequence(appear(), elasticInOut(moveBy(0.5f, {0, -mgr->cellSize}), 0.3f),
                        fadeTo(0.2f, 0), vanish()));
+}
+
+void myGameScene::resetDelta(Label& label) const {
+    label.stopActions();
+    label.setOpacity(255);
+    label.setPosition(deltaHome_);
+    label.setVisible(false);
 }
 
 void myGameScene::startActiveGame() {

@@ -34,6 +34,7 @@ private:
     Ref<Label> addCounter(const std::string& font, Point position, int z);
     void reportRefusal(int delta);
     void showDelta(int delta);
+    void resetDelta(Label& label) const;
     void menuPause();
     void menuObject();
 

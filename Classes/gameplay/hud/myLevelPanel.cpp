@@ -17,24 +17,27 @@ myLevelPanel::myLevelPanel(float labelHeight)
 
 myLevelPanel::Button myLevelPanel::addTextButton(const char* frameStem, const char* textId,
                                                  Point place, std::function<void()> handler) {
-    // A level that was left while its panel closed would run on behind the fade, and count for the
-    // next.
-    const auto item = addButton(*buttonMenu_, frameStem, within(mgr->winSize, place),
-                                [this, handler = std::move(handler)] {
-                                    if (!shown_) return;
-                                    playClick();
-                                    handler();
-                                });
+    const auto press = [this, handler = std::move(handler)] {
+        // Left while its panel closes, a level would run on behind the fade and count for the next.
+        if (!shown_) return;
+        playClick();
+        handler();
+    };
+    const auto item = addButton(*buttonMenu_, frameStem, within(mgr->winSize, place), press);
     item->setScale(0);
     return {item, addCaption(*item, mgr->getLabelById(textId), {0.5f, labelHeight_})};
 }
 
 myLevelPanel::Button myLevelPanel::addRestartButton(const char* frameStem, Point place) {
-    return addTextButton(frameStem, "RESTART", place, [this] { mgr->restartGame(); });
+    return addTextButton(frameStem, "RESTART", place, [this] { menuRestart(); });
 }
 
 myLevelPanel::Button myLevelPanel::addMapButton(Point place) {
-    return addTextButton("btn_menu", "TO_MAP", place, [] { myLoadingScene::show(stLevelMenu); });
+    return addTextButton("btn_menu", "TO_MAP", place, [] { menuMap(); });
+}
+
+void myLevelPanel::menuMap() {
+    myLoadingScene::show(stLevelMenu);
 }
 
 void myLevelPanel::open(float seconds) {

@@ -38,6 +38,9 @@ protected:
     myGameMgr* mgr = myGameMgr::getInstance();
 
 private:
+    void menuRestart() { mgr->restartGame(); }
+    static void menuMap();
+
     ClassHook hook_{"myLevelPanel"};
     Ref<Menu> buttonMenu_;
     Ref<Label> titleLabel_;

@@ -27,6 +27,7 @@ private:
         Ref<myDynamicObject> waiting;
     };
 
+    /// Whether a rotate button earns a point of the turning achievement.
     enum class Counts : bool { no, yes };
 
     Offer makeOffer(std::string_view name, Point place);

@@ -26,7 +26,7 @@ void myPauseMenu::hideMenu() {
     animateButtons([](float wait) {
         return sequence(delay(wait), scaleTo(0.1f, 1.2f), scaleTo(0.2f, 0.5f), scaleTo(0, 0));
     });
-    close(kFadeTime, [this] { mgr->unpauseGame(); });
+    close(kFadeTime, [this] { hideComplete(); });
 }
 
 bool myPauseMenu::touchBegan(const Touch& /*touch*/) {

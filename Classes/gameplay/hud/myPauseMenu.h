@@ -21,6 +21,8 @@ private:
     void animateButtons(Action (*actionAfter)(float wait));
     void menuClean();
     void menuSkip();
+    void menuResume() { hideMenu(); }
+    void hideComplete() { mgr->unpauseGame(); }
 
     ClassHook hook_{"myPauseMenu"};
     // The first two share a place: one is for arranging, the other for the run.
@@ -31,7 +33,7 @@ private:
         addTextButton("btn_menu", "SKIP_LEVEL", {0.5f, 0.55f}, [this] { menuSkip(); });
     Button mapButton_ = addMapButton({0.5f, 0.45f});
     Button resumeButton_ =
-        addTextButton("btn_menu", "RESUME", {0.5f, 0.35f}, [this] { hideMenu(); });
+        addTextButton("btn_menu", "RESUME", {0.5f, 0.35f}, [this] { menuResume(); });
 };
 
 }  // namespace floe

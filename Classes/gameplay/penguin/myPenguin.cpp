@@ -149,23 +149,15 @@ bool myPenguin::checkCollideWObjects() {
 bool myPenguin::meet(std::string_view sensor, myObject* owner) {
     using namespace sensorType;
     if (sensor == kFinish) {
-        makeFinishStart();
-        auto* finish = dynamic_cast<myFinishObject*>(owner);
-        if (finish && finish->name == myFinishObject::kName) finish->animate();
+        meetFinish(owner);
     } else if (sensor == kBorder) {
         crash();
-    } else if (auto* springboard =
-                   sensor == kSpringboard ? dynamic_cast<myDynamicObject*>(owner) : nullptr) {
-        makeFlyStart(springboard->jump + 1);
-        achievements().addTrampPoint();
+    } else if (sensor == kSpringboard) {
+        meetSpringboard(static_cast<myDynamicObject&>(*owner));
     } else if (sensor == kTurnRight || sensor == kTurnLeft) {
-        sensor == kTurnRight ? makeTurnRightStart() : makeTurnLeftStart();
-        achievements().addTurnPoint();
-        achievements().addTurnPingPoint();
+        meetTurn(sensor == kTurnRight);
     } else if (sensor == kClock) {
-        mgr->removeObject(owner);
-        makeTimerStart();
-        achievements().addClockPoint();
+        meetClock(owner);
     } else if (sensor == kFinishTurn) {
         makeFinishTurn();
     } else if (sensor == kWater) {
@@ -174,6 +166,30 @@ bool myPenguin::meet(std::string_view sensor, myObject* owner) {
         return false;
     }
     return true;
+}
+
+void myPenguin::meetFinish(myObject* finish) {
+    makeFinishStart();
+    // A race's finish is of another class, and has no effect to play.
+    auto* goal = dynamic_cast<myFinishObject*>(finish);
+    if (goal && goal->name == myFinishObject::kName) goal->animate();
+}
+
+void myPenguin::meetSpringboard(const myDynamicObject& springboard) {
+    makeFlyStart(springboard.jump + 1);
+    achievements().addTrampPoint();
+}
+
+void myPenguin::meetTurn(bool right) {
+    right ? makeTurnRightStart() : makeTurnLeftStart();
+    achievements().addTurnPoint();
+    achievements().addTurnPingPoint();
+}
+
+void myPenguin::meetClock(myObject* clock) {
+    mgr->removeObject(clock);
+    makeTimerStart();
+    achievements().addClockPoint();
 }
 
 void myPenguin::updateEnergyBar(int delta) {
@@ -219,21 +235,21 @@ void myPenguin::makeFlyStart(int cells) {
     updateEnergyBar(-1);
 }
 
-void myPenguin::startTurn(float degrees, Point cells, const Action& animation) {
+void myPenguin::makeTurnStart(float degrees, Point cells, const Action& animation) {
     mgr->playEffect(sounds_.turn);
     stopStepSound();
     halt(psTurn);
     const Point way =
         (Point{direction.y, -direction.x} * cells.x + direction * cells.y) * mgr->cellSize;
     run(sequence(together(rotateBy(turnTime, degrees), moveBy(turnTime, way)),
-                 call([this] { endTurn(); })));
+                 then(&myPenguin::makeTurnEnd)));
     sprite->setScale(1);
     play(together(rotateBy(turnTime, -degrees), animation));
     turnPivot_ = mgr->screenToWorld(toScreen(sprite->getPosition()));
     updateEnergyBar(-1);
 }
 
-void myPenguin::endTurn() {
+void myPenguin::makeTurnEnd() {
     setRotation(std::fmod(getRotation() + 360, 360.0f));
     previousDirection = std::exchange(direction, Affine::rotation(getRotation()).yAxis);
     // Back into the lane; along it the penguin stays where the turn has left it.
@@ -262,7 +278,7 @@ void myPenguin::makeTimerStart() {
     bubbles_->startBubbles(direction, bubbleBase);
     halt(psTimer);
     clockCount_ = kClockSeconds;
-    play(forever(sequence(call([this] { makeTimerTick(); }), delay(1))));
+    play(forever(sequence(then(&myPenguin::makeTimerTick), delay(1))));
     run(moveBy(0.2f, direction * (0.3f * mgr->cellSize)));
     setTouchable(true);
 }
@@ -330,11 +346,9 @@ void myPenguin::makeLowEnergyStart() {
     halt(psStopped);
 }
 
-Action myPenguin::makeLowEnergyEnd() {
-    return call([this] {
-        stopStepSound();
-        mgr->loseGame();
-    });
+void myPenguin::makeLowEnergyEnd() {
+    stopStepSound();
+    mgr->loseGame();
 }
 
 void myPenguin::makeFinishStart() {

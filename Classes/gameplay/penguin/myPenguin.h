@@ -5,6 +5,8 @@
 
 namespace floe {
 
+class myDynamicObject;
+
 enum penguinState {
     /// Before the start, and after the finish.
     psIdle,
@@ -69,17 +71,15 @@ protected:
     virtual void makeLowEnergyStart();
     virtual void makeFinishStart();
 
-    // Steps that end the seasons' animations
-    Action thenMove() {
-        return call([this] { makeMove(); });
-    }
-    Action makeSaltoEnd() {
-        return call([this] { mgr->loseGame(); });
-    }
-    Action makeFinishEnd() {
-        return call([this] { mgr->winGame(); });
-    }
-    Action makeLowEnergyEnd();
+    void makeSaltoEnd() { mgr->loseGame(); }
+    void makeFinishEnd() { mgr->winGame(); }
+    void makeLowEnergyEnd();
+
+    // The same steps as actions, to end the seasons' animations with.
+    Action thenMove() { return then(&myPenguin::makeMove); }
+    Action thenLose() { return then(&myPenguin::makeSaltoEnd); }
+    Action thenWin() { return then(&myPenguin::makeFinishEnd); }
+    Action thenGiveUp() { return then(&myPenguin::makeLowEnergyEnd); }
 
     /// A refused charge starts the low-energy stop.
     void updateEnergyBar(int delta);
@@ -115,6 +115,9 @@ protected:
 private:
     static constexpr int kClockSeconds = 5;
 
+    Action then(void (myPenguin::*step)()) {
+        return call([this, step] { (this->*step)(); });
+    }
     Point middleOf(const Node& part) const {
         return mgr->screenToWorld(part.getBoxOnScreen().centre());
     }
@@ -128,14 +131,18 @@ private:
     bool checkCollideWObjects();
     bool meetPickup(myObject& pickup);
     bool meet(std::string_view sensor, myObject* owner);
+    void meetFinish(myObject* finish);
+    void meetSpringboard(const myDynamicObject& springboard);
+    void meetTurn(bool right);
+    void meetClock(myObject* clock);
     void crash();
 
     void makeFlyStart(int cells);
-    void makeTurnRightStart() { startTurn(90, {0.3f, 2.55f}, turnRightAction); }
-    void makeTurnLeftStart() { startTurn(-90, {0.6f, 1.55f}, turnLeftAction); }
+    void makeTurnRightStart() { makeTurnStart(90, {0.3f, 2.55f}, turnRightAction); }
+    void makeTurnLeftStart() { makeTurnStart(-90, {0.6f, 1.55f}, turnLeftAction); }
     /// `cells` is the origin's way, to the right of and along the heading.
-    void startTurn(float degrees, Point cells, const Action& animation);
-    void endTurn();
+    void makeTurnStart(float degrees, Point cells, const Action& animation);
+    void makeTurnEnd();
     void makeFinishTurn();
     void makeTimerStart();
     void makeTimerTick();

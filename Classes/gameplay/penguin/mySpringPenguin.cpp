@@ -22,10 +22,10 @@ mySpringPenguin::mySpringPenguin(Point cell)
     landingAction_ = sequence(clip(0.5f, "peng_je_", {{1, 9}}), thenMove());
     saltoAction = clip(0.62f, "peng_s_", {{1, 17}});
     waterSaltoAction = sequence(together(clip(0.15f, "peng_s_w_", {{1, 10}}), bob(0.2f, 64, 200)),
-                                delay(0.3f), makeSaltoEnd());
+                                delay(0.3f), thenLose());
     groundSaltoAction = lieStunned(1.5f);
     finishAction = diveIntoFinish();
-    lowEnergyAction = sequence(clip(0.5f, "peng_e_", {{1, 13}}), makeLowEnergyEnd());
+    lowEnergyAction = sequence(clip(0.5f, "peng_e_", {{1, 13}}), thenGiveUp());
 
     addWaveRings(1, 0.9f);
     waves[1]->setScale(0.9f);
@@ -34,7 +34,7 @@ mySpringPenguin::mySpringPenguin(Point cell)
 }
 
 Action mySpringPenguin::lieStunned(float seconds) {
-    return sequence(clip(seconds, "peng_s_g_", {{1, 7}}), makeSaltoEnd());
+    return sequence(clip(seconds, "peng_s_g_", {{1, 7}}), thenLose());
 }
 
 void mySpringPenguin::makeStart() {

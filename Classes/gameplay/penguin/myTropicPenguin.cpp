@@ -12,7 +12,7 @@ myTropicPenguin::myTropicPenguin(Point cell)
     boardSprite_->setVisible(false);
     auto startFrames = frameNames("peng_strt_", {{2, 25}});
     startFrames.insert(startFrames.begin(), "peng_w_10.png");
-    startAction = sequence(playFrames(0.5f, startFrames), call([this] { splash(); }), thenMove());
+    startAction = sequence(playFrames(0.5f, startFrames), call([this] { makeStartEnd(); }));
     walkAction = forever(clip(1, "peng_m_", {{5, 25}, {1, 4}}));
     turnRightAction = clip(turnTime, "peng_t_r_", {{1, 19}});
     turnLeftAction = clip(turnTime, "peng_t_l_", {{1, 17}});
@@ -22,10 +22,10 @@ myTropicPenguin::myTropicPenguin(Point cell)
     saltoAction = clip(0.62f, "peng_s_", {{1, 12}});
     boardAction_ = together(driftAstern(0.75f), clip(0.62f, "peng_s_board_", {{1, 21}}));
     waterSaltoAction =
-        sequence(together(clip(0.8f, "peng_s_w_", {{1, 14}}), bob(0.3f, 150, 255)), makeSaltoEnd());
-    groundSaltoAction = sequence(clip(1, "peng_s_g_", {{1, 9}}), makeSaltoEnd());
+        sequence(together(clip(0.8f, "peng_s_w_", {{1, 14}}), bob(0.3f, 150, 255)), thenLose());
+    groundSaltoAction = sequence(clip(1, "peng_s_g_", {{1, 9}}), thenLose());
     finishAction = diveIntoFinish();
-    lowEnergyAction = sequence(slump(), makeLowEnergyEnd());
+    lowEnergyAction = sequence(slump(), thenGiveUp());
 
     addWaveRings(1.1f, 1);
     startIdling(21);
@@ -33,6 +33,11 @@ myTropicPenguin::myTropicPenguin(Point cell)
 
 Action myTropicPenguin::slump() {
     return clip(0.5f, "peng_e_", {{1, 20}});
+}
+
+void myTropicPenguin::makeStartEnd() {
+    splash();
+    makeMove();
 }
 
 void myTropicPenguin::makeFlyEnd() {

@@ -18,6 +18,8 @@ protected:
     static Action slump();
 
 private:
+    void makeStartEnd();
+
     ClassHook hook_{"myTropicPenguin"};
     Ref<Sprite> boardSprite_;
     Action boardAction_;

@@ -32,7 +32,7 @@ Action myWaterPenguin::driftAstern(float share) const {
 Action myWaterPenguin::diveIntoFinish() {
     return sequence(together(clip(0.5f, "peng_f_", {{1, 20}}), moveBy(0.2f, {0, mgr->cellSize}),
                              shrinkAndFade(0.5f, 0.5f, 0)),
-                    delay(0.3f), makeFinishEnd());
+                    delay(0.3f), thenWin());
 }
 
 bool myWaterPenguin::isOnPuzzle() const {

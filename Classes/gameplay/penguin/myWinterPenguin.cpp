@@ -21,8 +21,7 @@ myWinterPenguin::myWinterPenguin(Point cell)
     idleAction_ = sequence(clip(3, "peng_w_", {{1, 19}}), call([this] { yaw(); }));
     yawnAction_ =
         sequence(clip(1.5f, "peng_y_", {{1, 14}, {15, 15, 2}, {16, 16, 3}, {17, 25}}), idleAction_);
-    startAction =
-        sequence(clip(0.25f, "peng_strt_", {{1, 12}}), call([this] { thump(); }), thenMove());
+    startAction = sequence(clip(0.25f, "peng_strt_", {{1, 12}}), call([this] { makeStartEnd(); }));
     walkAction = forever(clip(1.2f, "peng_m_", {{1, 12}}));
     turnRightAction = clip(turnTime, "peng_t_r_", {{1, 21}});
     turnLeftAction = clip(turnTime, "peng_t_l_", {{1, 21}});
@@ -41,14 +40,14 @@ void myWinterPenguin::buildEndings() {
     const Action sinking =
         sequence(delay(0.2f), together(shrinkAndFade(0.3f, 0.5f, 64), moveBy(0.3f, ahead)));
     saltoAction = clip(0.7f, "peng_s_", {{1, 12}, {12, 13}});
-    diveAction_ = sequence(together(plunge, sinking), rest, makeSaltoEnd());
+    diveAction_ = sequence(together(plunge, sinking), rest, thenLose());
     waterSaltoAction =
         sequence(together(clip(0.6f, "peng_s_w_", {{1, 4}}), shrinkAndFade(0.6f, 0.5f, 64)), rest,
-                 makeSaltoEnd());
+                 thenLose());
     groundSaltoAction = lieStunned(0.5f);
     finishAction = sequence(together(plunge, moveBy(0.2f, ahead), shrinkAndFade(0.5f, 0.5f, 0)),
-                            rest, makeFinishEnd());
-    lowEnergyAction = sequence(slump(), makeLowEnergyEnd());
+                            rest, thenWin());
+    lowEnergyAction = sequence(slump(), thenGiveUp());
 }
 
 Action myWinterPenguin::slump() {
@@ -56,11 +55,16 @@ Action myWinterPenguin::slump() {
 }
 
 Action myWinterPenguin::lieStunned(float seconds) {
-    return sequence(clip(seconds, "peng_s_", {{13}}), delay(0.3f), makeSaltoEnd());
+    return sequence(clip(seconds, "peng_s_", {{13}}), delay(0.3f), thenLose());
 }
 
 void myWinterPenguin::yaw() {
     play(randomBelow(5) == 0 ? yawnAction_ : idleAction_);
+}
+
+void myWinterPenguin::makeStartEnd() {
+    thump();
+    makeMove();
 }
 
 void myWinterPenguin::thump() {

@@ -22,6 +22,7 @@ protected:
 private:
     void buildEndings();
     void yaw();
+    void makeStartEnd();
     void thump();
 
     ClassHook hook_{"myWinterPenguin"};

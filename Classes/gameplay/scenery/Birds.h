@@ -39,6 +39,8 @@ public:
 
 private:
     Point drawTarget() const override;
+
+    ClassHook hook_{"myWinterBird"};
 };
 
 /// A siskin, which darts from one side of the field to the other.
@@ -50,6 +52,8 @@ public:
 private:
     Point drawTarget() const override;
     void targetChanged() override;
+
+    ClassHook hook_{"mySpringBird"};
 };
 
 }  // namespace floe

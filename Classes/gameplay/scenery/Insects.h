@@ -41,6 +41,8 @@ public:
 
 private:
     Action flight(Point target, float heading, float cells) const override;
+
+    ClassHook hook_{"myButterfly"};
 };
 
 class myDragonfly : public myInsect {
@@ -49,6 +51,8 @@ public:
 
 private:
     Action flight(Point target, float heading, float cells) const override;
+
+    ClassHook hook_{"myDragonfly"};
 };
 
 }  // namespace floe

@@ -21,6 +21,9 @@ private:
 class myWinterBackObject : public myBackObject {
 public:
     explicit myWinterBackObject(const std::string& name) : myBackObject(Sprite::fromFrame(name)) {}
+
+private:
+    ClassHook hook_{"myWinterBackObject"};
 };
 
 /// The season's water, whatever the level names, with a drifting glow and waves along both shores.

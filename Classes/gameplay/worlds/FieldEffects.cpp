@@ -16,21 +16,21 @@ Ref<ParticleSystem> addEmitter(Node& layer, const std::string& name, int z) {
 }  // namespace
 
 FieldEffects::FieldEffects(Node& objectLayer, Season season)
-    : puff_(addEmitter(objectLayer, "puff_object", fieldZ::kEffect)),
-      sprayBoom_(addEmitter(objectLayer, "spray_boom", fieldZ::kSplash)),
-      puffBoom_(addEmitter(objectLayer, "puff_boom", fieldZ::kSplash)),
-      stars_(addEmitter(objectLayer, "star", fieldZ::kEffect)),
-      bubbles_(addEmitter(objectLayer, "bubble", fieldZ::kEffect)),
-      bang_(objectLayer.add(Sprite::fromFrame("bang.png"), fieldZ::kBang)) {
-    bang_->setScale(0);
+    : puffEmitter_(addEmitter(objectLayer, "puff_object", fieldZ::kEffect)),
+      sprayBoomEmitter_(addEmitter(objectLayer, "spray_boom", fieldZ::kSplash)),
+      puffBoomEmitter_(addEmitter(objectLayer, "puff_boom", fieldZ::kSplash)),
+      starEmitter_(addEmitter(objectLayer, "star", fieldZ::kEffect)),
+      bubbleEmitter_(addEmitter(objectLayer, "bubble", fieldZ::kEffect)),
+      bangSprite_(objectLayer.add(Sprite::fromFrame("bang.png"), fieldZ::kBang)) {
+    bangSprite_->setScale(0);
     if (!isWaterSeason(season)) return;
     const std::string letter(seasonLetter(season));
-    landingSpray_ = addEmitter(objectLayer, letter + "_spray_head", fieldZ::kSplash);
-    wake_ = addEmitter(objectLayer, letter + "_wave", fieldZ::kWake);
-    ParticleRecipe& recipe = wake_->recipe();
+    jumpEndEmitter_ = addEmitter(objectLayer, letter + "_spray_head", fieldZ::kSplash);
+    waveEmitter_ = addEmitter(objectLayer, letter + "_wave", fieldZ::kWake);
+    ParticleRecipe& recipe = waveEmitter_->recipe();
     if (recipe.life > 0) recipe.rate = static_cast<float>(recipe.capacity) / recipe.life;
     // Out of sight until the penguin swims.
-    fire(*wake_, kOffField);
+    fire(*waveEmitter_, kOffField);
 }
 
 void FieldEffects::fire(ParticleSystem& emitter, Point at) {
@@ -39,33 +39,33 @@ void FieldEffects::fire(ParticleSystem& emitter, Point at) {
 }
 
 void FieldEffects::emitPuff(const Rect& box) {
-    puff_->recipe().positionSpread = box.size.centre();
-    fire(*puff_, box.centre());
+    puffEmitter_->recipe().positionSpread = box.size.centre();
+    fire(*puffEmitter_, box.centre());
 }
 
 void FieldEffects::emitSaltoStart(Point at) {
-    fire(*stars_, at);
-    bang_->setPosition(at);
-    bang_->run(
+    fire(*starEmitter_, at);
+    bangSprite_->setPosition(at);
+    bangSprite_->run(
         sequence(scaleTo(0, 0.8f), scaleTo(0.15f, 1.2f), scaleTo(0.15f, 0.8f), scaleTo(0, 0)));
 }
 
 void FieldEffects::emitJumpEnd(Point at, Point direction) {
-    if (!landingSpray_) return;
-    landingSpray_->setRotation(direction.heading());
-    fire(*landingSpray_, at);
+    if (!jumpEndEmitter_) return;
+    jumpEndEmitter_->setRotation(direction.heading());
+    fire(*jumpEndEmitter_, at);
 }
 
 void FieldEffects::emitWave(Point at, Point direction) {
-    if (!wake_) return;
-    ParticleRecipe& recipe = wake_->recipe();
+    if (!waveEmitter_) return;
+    ParticleRecipe& recipe = waveEmitter_->recipe();
     recipe.startSpin = recipe.endSpin = direction.heading();
     recipe.angle = 90 + direction.heading();
-    wake_->setPosition(at);
+    waveEmitter_->setPosition(at);
 }
 
 void FieldEffects::stopEmitWave() {
-    if (wake_) wake_->stop();
+    if (waveEmitter_) waveEmitter_->stop();
 }
 
 }  // namespace floe

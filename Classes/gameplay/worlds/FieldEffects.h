@@ -3,6 +3,7 @@
 #include "formats/Season.h"
 #include "scene/ParticleSystem.h"
 #include "scene/Sprite.h"
+#include "services/ClassHook.h"
 
 namespace floe {
 
@@ -12,9 +13,9 @@ public:
     FieldEffects(Node& objectLayer, Season season);
 
     void emitPuff(const Rect& box);
-    void emitBubbles(Point at) { fire(*bubbles_, at); }
-    void emitWaterSalto(Point at) { fire(*sprayBoom_, at); }
-    void emitGroundSalto(Point at) { fire(*puffBoom_, at); }
+    void emitBubbles(Point at) { fire(*bubbleEmitter_, at); }
+    void emitWaterSalto(Point at) { fire(*sprayBoomEmitter_, at); }
+    void emitGroundSalto(Point at) { fire(*puffBoomEmitter_, at); }
     void emitSaltoStart(Point at);
 
     // On ice these do nothing.
@@ -26,14 +27,15 @@ public:
 private:
     static void fire(ParticleSystem& emitter, Point at);
 
-    Ref<ParticleSystem> puff_;
-    Ref<ParticleSystem> sprayBoom_;
-    Ref<ParticleSystem> puffBoom_;
-    Ref<ParticleSystem> stars_;
-    Ref<ParticleSystem> bubbles_;
-    Ref<ParticleSystem> landingSpray_;
-    Ref<ParticleSystem> wake_;
-    Ref<Sprite> bang_;
+    ClassHook hook_{"FieldEffects"};
+    Ref<ParticleSystem> puffEmitter_;
+    Ref<ParticleSystem> sprayBoomEmitter_;
+    Ref<ParticleSystem> puffBoomEmitter_;
+    Ref<ParticleSystem> starEmitter_;
+    Ref<ParticleSystem> bubbleEmitter_;
+    Ref<ParticleSystem> jumpEndEmitter_;
+    Ref<ParticleSystem> waveEmitter_;
+    Ref<Sprite> bangSprite_;
 };
 
 }  // namespace floe

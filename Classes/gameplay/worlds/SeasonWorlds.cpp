@@ -7,6 +7,8 @@ namespace floe {
 namespace {
 
 constexpr int kPiecesPerSiskin = 5;
+constexpr int kDragonfliesPerPiece = 2;
+constexpr int kPiecesPerButterfly = 2;
 
 }  // namespace
 
@@ -28,13 +30,13 @@ void mySpringWorld::addBackObject(const std::string& name) {
     const Point middle = stackBackObject(name)->getPosition();
     if (getBackObjectCount() % kPiecesPerSiskin == 0)
         sidedLayer->add(make<mySpringBird>(getBackObjectCount() / kPiecesPerSiskin));
-    for (int i = 0; i < 2; ++i) sidedLayer->add(make<myDragonfly>(middle));
+    for (int i = 0; i < kDragonfliesPerPiece; ++i) sidedLayer->add(make<myDragonfly>(middle));
 }
 
 void myTropicWorld::addBackObject(const std::string& name) {
     if (getBackObjectCount() == 0) addBackObjectBelow(name);
     const Point middle = stackBackObject(name)->getPosition();
-    if (getBackObjectCount() % 2 == 0) sidedLayer->add(make<myButterfly>(middle));
+    if (getBackObjectCount() % kPiecesPerButterfly == 0) sidedLayer->add(make<myButterfly>(middle));
 }
 
 }  // namespace floe

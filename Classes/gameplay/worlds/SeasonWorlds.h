@@ -10,6 +10,9 @@ public:
     myWinterWorld() : myWorld(levelCast(Season::winter)) {}
 
     void loadLevel() override;
+
+private:
+    ClassHook hook_{"myWinterWorld"};
 };
 
 class mySpringWorld : public myWorld {
@@ -20,6 +23,8 @@ public:
 
 private:
     void addBackObject(const std::string& name) override;
+
+    ClassHook hook_{"mySpringWorld"};
 };
 
 class myTropicWorld : public myWorld {
@@ -28,6 +33,8 @@ public:
 
 private:
     void addBackObject(const std::string& name) override;
+
+    ClassHook hook_{"myTropicWorld"};
 };
 
 }  // namespace floe

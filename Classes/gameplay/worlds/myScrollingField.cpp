@@ -65,6 +65,7 @@ bool myScrollingField::touchBegan(const Touch& /*touch*/) {
 }
 
 void myScrollingField::touchMoved(const Touch& touch) {
+    // Once another finger has started the penguin, the camera is no longer this one's.
     if (touch.delta().y == 0 || running) return;
     lastDrag_ = touch.delta().y;
     setPosition(getPosition() + Point{0, lastDrag_});

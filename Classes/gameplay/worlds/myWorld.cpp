@@ -23,9 +23,9 @@ float drawAmbiencePause() {
     return 10 + randomWhole(10);
 }
 
-void setPausedDeep(Node& node, bool paused) {
+void setAllPaused(Node& node, bool paused) {
     node.setPaused(paused);
-    for (const auto& child : node.getChildren()) setPausedDeep(*child, paused);
+    for (const auto& child : node.getChildren()) setAllPaused(*child, paused);
 }
 
 std::optional<LevelFile> readLevel(int index) {
@@ -83,8 +83,7 @@ std::vector<Placement> myWorld::buildFromFile() {
     energy = currentEnergy = level->energy;
     for (const std::string& name : level->backgrounds) addBackObject(name);
     addFurnishings(*level);
-    penguin = cast_.penguin(toPoint(level->penguin));
-    addGameObject(penguin, fieldZ::kPenguin);
+    addPingObject(toPoint(level->penguin));
     if (mgr->currentLevel == 0) addStartHint(toPoint(level->penguin));
     addFinishObject(level->finish.name, toPoint(level->finish.cell));
     addMiniGame(level->miniGame);
@@ -92,23 +91,12 @@ std::vector<Placement> myWorld::buildFromFile() {
 }
 
 void myWorld::addFurnishings(const LevelFile& level) {
-    for (const auto& [name, row, left] : level.sideScenery)
-        sidedLayer->add(cast_.scenery(name, row, left), -100);
-    if (getSeason() == Season::tropic) {
-        for (const auto& crab : level.crabs)
-            objectLayer->add(make<myCrab>(Point{crab.x, crab.y}, crab.rotation), fieldZ::kCrab);
-    }
-    for (const auto& [sizeCode, cell] : level.terrain) {
-        const TerrainShape* shape = findTerrainShape(sizeCode, getSeason());
-        if (shape) addGameObject(cast_.terrain(*shape, toPoint(cell)), fieldZ::kTerrain);
-    }
-    for (const GridCell cell : level.crates)
-        addGameObject(cast_.crate(toPoint(cell)), fieldZ::kTerrain);
-    for (const auto& record : level.fish) addBonusObject(record);
-    for (const GridCell cell : level.coins) {
-        bonusObjects.emplace_back(
-            objectLayer->add(make<myMoneyObject>(toPoint(cell)), fieldZ::kPickup));
-    }
+    for (const auto& [name, row, left] : level.sideScenery) addSidedObject(name, row, left);
+    for (const auto& crab : level.crabs) addCrabObject({crab.x, crab.y}, crab.rotation);
+    for (const auto& [sizeCode, cell] : level.terrain) addStaticObject(sizeCode, toPoint(cell));
+    for (const GridCell cell : level.crates) addCrateObject(toPoint(cell));
+    for (const auto& fish : level.fish) addBonusObject(fish.name, toPoint(fish.cell), fish.frozen);
+    for (const GridCell cell : level.coins) addMoneyObject(toPoint(cell));
 }
 
 Ref<Node> myWorld::addBackPiece(const std::string& name) {
@@ -131,10 +119,37 @@ void myWorld::addBackObjectBelow(const std::string& name) {
     piece->setPosition(levelSize.at(0.5f, 0) - piece->getSize().at(0, 0.5f));
 }
 
-void myWorld::addBonusObject(const LevelFile::Fish& record) {
-    const auto fish = cast_.fish(record.name, toPoint(record.cell));
-    if (record.frozen) fish->setEmbeded();
+void myWorld::addSidedObject(const std::string& name, float row, bool left) {
+    sidedLayer->add(cast_.scenery(name, row, left));
+}
+
+void myWorld::addCrabObject(Point place, int rotation) {
+    if (getSeason() == Season::tropic)
+        objectLayer->add(make<myCrab>(place, rotation), fieldZ::kCrab);
+}
+
+void myWorld::addStaticObject(const std::string& sizeCode, Point cell) {
+    const TerrainShape* shape = findTerrainShape(sizeCode, getSeason());
+    if (shape) addGameObject(cast_.terrain(*shape, cell), fieldZ::kTerrain);
+}
+
+void myWorld::addCrateObject(Point cell) {
+    addGameObject(cast_.crate(cell), fieldZ::kTerrain);
+}
+
+void myWorld::addBonusObject(const std::string& name, Point cell, bool frozen) {
+    const auto fish = cast_.fish(name, cell);
+    if (frozen) fish->setEmbeded();
     bonusObjects.emplace_back(objectLayer->add(fish, fieldZ::kPickup));
+}
+
+void myWorld::addMoneyObject(Point cell) {
+    bonusObjects.emplace_back(objectLayer->add(make<myMoneyObject>(cell), fieldZ::kPickup));
+}
+
+void myWorld::addPingObject(Point cell) {
+    penguin = cast_.penguin(cell);
+    addGameObject(penguin, fieldZ::kPenguin);
 }
 
 void myWorld::addFinishObject(const std::string& name, Point cell) {
@@ -277,12 +292,12 @@ void myWorld::startActiveGame() {
 }
 
 void myWorld::pause() {
-    setPausedDeep(*this, true);
+    setAllPaused(*this, true);
     if (penguin) penguin->pause();
 }
 
 void myWorld::unpause() {
-    setPausedDeep(*this, false);
+    setAllPaused(*this, false);
     if (penguin) penguin->unpause();
 }
 

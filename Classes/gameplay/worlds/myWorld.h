@@ -88,7 +88,15 @@ protected:
 private:
     Ref<Node> addBackPiece(const std::string& name);
     void addFurnishings(const LevelFile& level);
-    void addBonusObject(const LevelFile::Fish& record);
+    void addSidedObject(const std::string& name, float row, bool left);
+    /// Crabs live in the tropics only.
+    void addCrabObject(Point place, int rotation);
+    /// A size code that the season does not have is skipped.
+    void addStaticObject(const std::string& sizeCode, Point cell);
+    void addCrateObject(Point cell);
+    void addBonusObject(const std::string& name, Point cell, bool frozen);
+    void addMoneyObject(Point cell);
+    void addPingObject(Point cell);
     void addStartHint(Point penguinCell);
     void hideCoinsInCrates();
     void restoreArrangement();
