@@ -25,6 +25,12 @@ protected:
     /// Its touches are its steering, which a clock's pause must not take away.
     void setTouchable(bool /*on*/) override {}
 
+    /// A clock can cut a strafe short.
+    void makeMove() override {
+        if (this->state == psTimer) this->straightenUp();
+        SeasonPenguin::makeMove();
+    }
+
     virtual void makeStrafeLeft() { strafe(-1, strafeLeftAction); }
     virtual void makeStrafeRight() { strafe(1, strafeRightAction); }
 
@@ -44,6 +50,8 @@ private:
         this->halt(psStrafe);
         this->play(animation);
         this->updateEnergyBar(-1);
+        // A refused charge may have begun a glide, which would pull the penguin back after the hop.
+        this->stopActions();
         this->run(moveBy(kStrafeTime, Point{side, this->direction.y} * this->mgr->cellSize));
     }
 

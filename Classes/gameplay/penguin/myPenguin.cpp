@@ -208,6 +208,12 @@ void myPenguin::halt(penguinState next) {
     speed = 0;
 }
 
+void myPenguin::straightenUp() {
+    const Point node = mgr->gridToWorld(getGridPosition());
+    setPosition(direction.x == 0 ? Point{node.x, getPosition().y} : Point{getPosition().x, node.y});
+    sprite->setScaleX(1);
+}
+
 void myPenguin::startStepSound() {
     stopStepSound();
     loopSound = mgr->playEffect(sounds_.move, true);
@@ -252,10 +258,7 @@ void myPenguin::makeTurnStart(float degrees, Point cells, const Action& animatio
 void myPenguin::makeTurnEnd() {
     setRotation(std::fmod(getRotation() + 360, 360.0f));
     previousDirection = std::exchange(direction, Affine::rotation(getRotation()).yAxis);
-    // Back into the lane; along it the penguin stays where the turn has left it.
-    const Point node = mgr->gridToWorld(getGridPosition());
-    setPosition(direction.x == 0 ? Point{node.x, getPosition().y} : Point{getPosition().x, node.y});
-    sprite->setScaleX(1);
+    straightenUp();
     sprite->setRotation(0);
     sprite->setPosition(getSize().centre());
     if (state != psTurn) return;

@@ -86,6 +86,8 @@ protected:
     /// In place of whatever the sprite was doing.
     void play(const Action& animation);
     void halt(penguinState next);
+    /// Unmirrored and back into its lane; along the lane it stays where it is.
+    void straightenUp();
     void startStepSound();
     void stopStepSound() const { mgr->stopEffect(loopSound); }
     void playSplashSounds() const;
