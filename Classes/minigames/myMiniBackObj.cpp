@@ -2,6 +2,7 @@
 
 #include "render/Canvas.h"
 #include "render/FrameCache.h"
+#include "services/Layout.h"
 
 namespace floe {
 namespace {
@@ -16,11 +17,31 @@ constexpr float kDriftSeconds = 100;
 constexpr float kSwellSeconds = 15;
 constexpr std::uint8_t kFaintestGlow = 100;
 constexpr float kWidestGlow = 1.2f;
+/// Points of the box that stay unpainted.
+constexpr float kTopGap = 1;
+/// The outer half of a winter shore fades into the field's ice, so no water may lie under it.
+constexpr float kShoreFadeCells = 0.5f;
+
+/// Shows its children within a box only.
+class CutOut : public Node {
+public:
+    explicit CutOut(Rect shown) : shown_(shown) {}
+
+    void render(Canvas& canvas, const Affine& parentToScreen) override {
+        canvas.clipped(parentToScreen.apply(shown_), [&] { Node::render(canvas, parentToScreen); });
+    }
+
+private:
+    Rect shown_;
+};
 
 }  // namespace
 
 myMiniBackObj::myMiniBackObj(Season season, Size size, miniType type) {
     setSize(size);
+    const bool hasShores = season == Season::winter && type == miniBlocks;
+    const float inset = hasShores ? kShoreFadeCells * mgr->cellSize : 0;
+    cutOut_ = add(make<CutOut>(Rect{{0, inset}, {size.width, size.height - 2 * inset - kTopGap}}));
     if (season == Season::winter) {
         addWater(type);
     } else if (type == miniBlocks) {
@@ -28,12 +49,6 @@ myMiniBackObj::myMiniBackObj(Season season, Size size, miniType type) {
     } else {
         addGround();
     }
-}
-
-void myMiniBackObj::render(Canvas& canvas, const Affine& parentToScreen) {
-    const Rect shown{{}, {getSize().width, getSize().height - 1}};
-    canvas.clipped((parentToScreen * getTransform()).apply(shown),
-                   [&] { Node::render(canvas, parentToScreen); });
 }
 
 void myMiniBackObj::addWater(miniType type) {
@@ -44,7 +59,7 @@ void myMiniBackObj::addWater(miniType type) {
     if (drifting) addGlow(-strip / 2, drifting);
     const float height = type == miniBlocks ? getSize().height : strip;
     for (float y = 0; y < height; y += strip) {
-        const auto water = addPicture("water.png", {0, 0}, {0, y}, kWaterZ);
+        const auto water = addPicture(*cutOut_, "water.png", {0, y}, {0, 0}, kWaterZ);
         water->setScaleY(strip / water->getSize().height);
         addGlow(y + strip / 2, drifting);
         addSides("ice_left_t.png", "ice_right_t.png", y);
@@ -53,7 +68,7 @@ void myMiniBackObj::addWater(miniType type) {
 }
 
 void myMiniBackObj::addGlow(float y, bool drifting) {
-    const auto glow = addPicture(kGlowFrame, {0.5f, 0.5f}, {getSize().width / 2, y});
+    const auto glow = addPicture(*cutOut_, kGlowFrame, {getSize().width / 2, y}, {0.5f, 0.5f});
     if (!drifting) return;
     const Point rise{0, glow->getSize().height};
     glow->run(forever(sequence(moveBy(kDriftSeconds, rise), moveBy(0, -rise))));
@@ -66,7 +81,7 @@ void myMiniBackObj::addGround() {
     for (int column = 0; column < kGroundTilesPerSide; ++column) {
         for (int row = 0; row < kGroundTilesPerSide; ++row) {
             const Point offset = tile.at(static_cast<float>(column), static_cast<float>(row));
-            addPicture(kGroundFrame, {0, 0}, mgr->gridToWorld({0, 0}) + offset);
+            addPicture(*cutOut_, kGroundFrame, mgr->gridToWorld({0, 0}) + offset, {0, 0});
         }
     }
 }
@@ -79,21 +94,13 @@ void myMiniBackObj::addBanks() {
 }
 
 void myMiniBackObj::addSides(const std::string& left, const std::string& right, float y) {
-    addPicture(left, {0, 0}, {0, y});
-    addPicture(right, {1, 0}, {getSize().width, y});
+    addPicture(*cutOut_, left, {0, y}, {0, 0});
+    addPicture(*cutOut_, right, {getSize().width, y}, {1, 0});
 }
 
 void myMiniBackObj::addEnds(const std::string& bottom, const std::string& top) {
-    addPicture(bottom, {0, 0}, {0, 0});
-    addPicture(top, {0, 1}, {0, getSize().height});
-}
-
-Ref<Sprite> myMiniBackObj::addPicture(const std::string& frame, Point anchor, Point position,
-                                      int z) {
-    auto picture = add(Sprite::fromFrame(frame), z);
-    picture->setAnchor(anchor);
-    picture->setPosition(position);
-    return picture;
+    addPicture(*this, bottom, {0, 0}, {0, 0});
+    addPicture(*this, top, {0, getSize().height - kTopGap}, {0, 1});
 }
 
 }  // namespace floe

@@ -16,8 +16,6 @@ class myMiniBackObj : public Node {
 public:
     myMiniBackObj(Season season, Size size, miniType type);
 
-    void render(Canvas& canvas, const Affine& parentToScreen) override;
-
 private:
     void addWater(miniType type);
     void addGlow(float y, bool drifting);
@@ -25,10 +23,11 @@ private:
     void addBanks();
     void addSides(const std::string& left, const std::string& right, float y);
     void addEnds(const std::string& bottom, const std::string& top);
-    Ref<Sprite> addPicture(const std::string& frame, Point anchor, Point position, int z = 0);
 
     ClassHook hook_{"myMiniBackObj"};
     myGameMgr* mgr = myGameMgr::getInstance();
+    /// Holds every picture but the two ends.
+    Ref<Node> cutOut_;
 };
 
 }  // namespace floe

@@ -3,7 +3,7 @@
 #include "minigames/myTetrisGame.h"
 #include "race/CourseObjects.h"
 #include "race/RacePenguins.h"
-#include "scene/NineSlice.h"
+#include "services/Layout.h"
 
 namespace floe {
 namespace {
@@ -38,8 +38,7 @@ void myRaceWorld::addOverlay() {
     overlay_ = make<ColourLayer>(Colour4{0, 0, 0, 128});
     addPlane(overlay_, 100, {0, 0});
     for (const auto& [textId, across] : {std::pair{"TAP_LEFT", 0.25f}, {"TAP_RIGHT", 0.75f}}) {
-        const auto plate = overlay_->add(make<NineSlice>(myPlatform::extPath(kPanelImage)));
-        plate->setSize({0.45f * window.width, 0.2f * window.width});
+        const auto plate = overlay_->add(makePlate({0.45f * window.width, 0.2f * window.width}));
         plate->setPosition(window.at(across, 0.75f));
         plate->add(mgr->getLabelById(textId))->setPosition(plate->getSize().centre());
     }

@@ -1,8 +1,24 @@
 #include "services/Layout.h"
 
+#include "core/View.h"
+#include "scene/NineSlice.h"
 #include "services/myGameMgr.h"
+#include "services/myPlatform.h"
 
 namespace floe {
+
+Ref<Node> makePlate(Size size) {
+    const auto plate = make<NineSlice>(myPlatform::extPath(kPanelImage));
+    plate->setSize(size);
+    return plate;
+}
+
+void addPlateUnder(Label& label) {
+    const Size text = label.getSize();
+    const float margin = 0.045f * windowSize().width;
+    const auto plate = makePlate({text.width + 2 * margin, text.height + margin});
+    label.add(plate, -1)->setPosition(text.centre());
+}
 
 MenuItem::Handler withoutSender(std::function<void()> handler) {
     return [handler = std::move(handler)](MenuItem&) { handler(); };

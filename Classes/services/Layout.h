@@ -25,6 +25,10 @@ Ref<Sprite> addPicture(Node& parent, const std::string& frameName, Point positio
 Ref<Label> addCaption(Node& parent, const Ref<Label>& label, Point place, Colour3 colour = kWhite);
 Ref<SpriteItem> addButton(Menu& menu, const std::string& frameStem, Point position,
                           std::function<void()> handler);
+/// A dark plate that makes light text readable over any picture.
+Ref<Node> makePlate(Size size);
+/// Lays a plate under the text that the label has now.
+void addPlateUnder(Label& label);
 MenuItem::Handler withoutSender(std::function<void()> handler);
 
 }  // namespace floe

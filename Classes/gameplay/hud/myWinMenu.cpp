@@ -24,6 +24,8 @@ void myWinMenu::showMenu() {
     open(0.5f);
     myLevelResult& result = *myLevelResult::getInstance();
     earnings_ = {result.energy, result.fish, result.coins};
+    const Size card{0.72f * mgr->winSize.width, 0.57f * mgr->winSize.height};
+    addToTally(makePlate(card), {0.5f, 0.535f}, 0);
     addToTally(
         mgr->getLabelById(formatText("GOOD_JOB_%i", result.fish <= kBestRating ? result.fish : 0)),
         {0.5f, 0.76f}, 0);
@@ -75,6 +77,7 @@ void myWinMenu::showClosed() {
     tally_->setVisible(false);
     for (const Button* button : {&restartButton_, &nextButton_}) button->item->setVisible(false);
     const auto message = addCaption(*this, mgr->getLabelById("ISUF_FISH"), {0.5f, 0.6f});
+    addPlateUnder(*message);
     message->setOpacity(0);
     message->run(fadeTo(0.1f, 255));
     mapButton_.item->run(popIn(0, 0));

@@ -8,6 +8,7 @@
 #include "screens/maps/myLevelMenuScene.h"
 #include "screens/menu/myMainMenuScene.h"
 #include "screens/tutorial/myLesson.h"
+#include "services/Layout.h"
 #include "services/myAchiveMgr.h"
 #include "services/myPlatform.h"
 
@@ -106,6 +107,8 @@ void myLoadingScene::transitionFinished() {
     const auto season = kDestinations[mSceneType].season;
     label_->setText(mgr->getStringById(season ? mgr->getLevelTitleId() : "LOADING"));
     label_->setColor(season ? seasonColour(*season) : kBlack);
+    // No one picture suits both the dark titles and the tropics' light green.
+    if (season == Season::tropic) addPlateUnder(*label_);
     // In a later frame, so that the title is on screen while the work is done.
     after(0.01f, [this] { load(); });
     frameCache().purge();
