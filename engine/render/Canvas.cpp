@@ -9,6 +9,9 @@
 namespace floe {
 namespace {
 
+/// In pixels. Filtering a smaller picture needlessly costs less than a draw call of its own.
+constexpr float kWorthACall = 64 * 64;
+
 bool overlap(const Rect& a, const Rect& b) {
     return a.origin.x < b.right() && b.origin.x < a.right() && a.origin.y < b.top() &&
            b.origin.y < a.top();
@@ -43,6 +46,24 @@ Quad makeQuad(const Affine& toScreen, const Rect& place, const Rect& uv, Colour4
              {toScreen.apply(Point{place.origin.x, place.top()}), uv.origin, colour}}};
 }
 
+bool isWhole(float value) {
+    // Less than the 8 bits of a filter's weights can tell.
+    return std::abs(value - std::rint(value)) < 1.0f / 1024;
+}
+
+bool isOnWholeUnits(const Rect& rect) {
+    return isWhole(rect.origin.x) && isWhole(rect.origin.y) && isWhole(rect.right()) &&
+           isWhole(rect.top());
+}
+
+/// At most mirrored, or turned by quarters.
+bool keepsTheGrid(const Affine& transform) {
+    const auto isUnit = [](Point axis) {
+        return axis.x * axis.y == 0 && std::abs(axis.x + axis.y) == 1;
+    };
+    return isUnit(transform.xAxis) && isUnit(transform.yAxis);
+}
+
 Rect toPixels(const Rect& points, Size area, const Rect& viewport) {
     const auto pixel = [&](float x, float y) {
         const Point exact = viewport.origin + viewport.size.at(x / area.width, y / area.height);
@@ -65,11 +86,15 @@ Canvas::~Canvas() = default;
 void Canvas::drawImage(const Texture& texture, const Rect& area, const Affine& toScreen,
                        const Rect& place, Colour4 tint, Blend blend) {
     if (tint.a == 0 && blend != Blend::Replace) return;
-    if (!canShow(toScreen.apply(place))) return;
+    const Rect box = toScreen.apply(place);
+    if (!canShow(box)) return;
+    const bool texelPerPixel = hasPixelPerPoint() && area.size == place.size &&
+                               keepsTheGrid(toScreen) && isOnWholeUnits(box) &&
+                               isOnWholeUnits(area);
     const Size size = texture.getSize();
     const Rect uv{{area.origin.x / size.width, area.origin.y / size.height},
                   {area.size.width / size.width, area.size.height / size.height}};
-    drawQuad(&texture, makeQuad(toScreen, place, uv, tint), blend);
+    add({&texture, blend, !texelPerPixel}, makeQuad(toScreen, place, uv, tint), box);
 }
 
 void Canvas::fill(const Affine& toScreen, const Rect& place, Colour4 colour) {
@@ -80,8 +105,17 @@ void Canvas::fill(const Affine& toScreen, const Rect& place, Colour4 colour) {
 
 void Canvas::drawQuad(const Texture* texture, const Quad& quad, Blend blend) {
     const Rect box = boundsOf(quad);
-    if (!canShow(box)) return;
-    Batch& batch = batchFor(texture, blend, box);
+    if (canShow(box)) add({texture, blend}, quad, box);
+}
+
+Affine Canvas::snapped(Affine toScreen) const {
+    Point& shift = toScreen.shift;
+    if (hasPixelPerPoint()) shift = {std::round(shift.x), std::round(shift.y)};
+    return toScreen;
+}
+
+void Canvas::add(const Brush& brush, const Quad& quad, const Rect& box) {
+    Batch& batch = batchFor(brush, box);
     batch.bounds = batch.quads.empty() ? box : around(batch.bounds, box);
     batch.boxes.push_back(box);
     batch.quads.push_back(quad);
@@ -91,24 +125,25 @@ bool Canvas::canShow(const Rect& box) const {
     return !box.isEmpty() && overlap(box, target_.clip.value_or(Rect{{}, target_.area}));
 }
 
-Canvas::Batch& Canvas::batchFor(const Texture* texture, Blend blend, const Rect& box) {
+Canvas::Batch& Canvas::batchFor(const Brush& brush, const Rect& box) {
+    Brush fallback = brush;
+    fallback.filtered |= box.size.width * box.size.height < kWorthACall;
     // A quad may join an earlier batch as long as it covers nothing that was drawn since.
     for (std::size_t i = batchCount_; i-- > 0;) {
         Batch& batch = batches_[i];
         const bool hasRoom = batch.quads.size() < QuadRenderer::kMostQuads;
-        if (batch.texture == texture && batch.blend == blend && hasRoom) return batch;
+        if ((batch.brush == brush || batch.brush == fallback) && hasRoom) return batch;
         if (batch.overlaps(box)) break;
     }
     if (batchCount_ == batches_.size()) batches_.emplace_back();
     Batch& batch = batches_[batchCount_++];
-    batch.texture = texture;
-    batch.blend = blend;
+    batch.brush = brush;
     return batch;
 }
 
 void Canvas::flush() {
     for (Batch& batch : std::span(batches_).first(std::exchange(batchCount_, 0))) {
-        renderer_->draw(batch.texture, batch.blend, batch.quads);
+        renderer_->draw(batch.brush, batch.quads);
         batch.quads.clear();
         batch.boxes.clear();
         ++drawCalls_;

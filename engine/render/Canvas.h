@@ -24,6 +24,18 @@ struct Vertex {
 /// Corners in order around the outline, in window points.
 using Quad = std::array<Vertex, 4>;
 
+/// How quads are drawn; those of one draw call share it.
+struct Brush {
+    /// Without one, the corners' colours alone.
+    const Texture* texture = nullptr;
+    Blend blend = Blend::Normal;
+    /// Filtering changes nothing where each texel falls on one pixel, yet it is most of the work of
+    /// a software renderer.
+    bool filtered = true;
+
+    bool operator==(const Brush&) const = default;
+};
+
 /// Collects a frame's quads and sends them to GL in as few draw calls as their overlaps allow.
 class Canvas {
 public:
@@ -36,6 +48,10 @@ public:
     void fill(const Affine& toScreen, const Rect& place, Colour4 colour);
     /// Without a texture, the corners' colours alone.
     void drawQuad(const Texture* texture, const Quad& quad, Blend blend = Blend::Normal);
+
+    /// Moved onto the nearest pixel if a point is a pixel: what stands on whole points within it is
+    /// then drawn sharp, and much faster.
+    Affine snapped(Affine toScreen) const;
 
     /// Runs the drawing with the scissor test limiting it to a rectangle in window points.
     void clipped(const Rect& clip, const std::function<void()>& drawing);
@@ -59,8 +75,7 @@ private:
     };
 
     struct Batch {
-        const Texture* texture = nullptr;
-        Blend blend = Blend::Normal;
+        Brush brush;
         Rect bounds;
         std::vector<Rect> boxes;
         std::vector<Quad> quads;
@@ -69,7 +84,9 @@ private:
     };
 
     bool canShow(const Rect& box) const;
-    Batch& batchFor(const Texture* texture, Blend blend, const Rect& box);
+    bool hasPixelPerPoint() const { return target_.viewport.size == target_.area; }
+    void add(const Brush& brush, const Quad& quad, const Rect& box);
+    Batch& batchFor(const Brush& brush, const Rect& box);
     void switchTo(const Target& target);
     void flush();
 

@@ -138,11 +138,12 @@ void QuadRenderer::clear(float alpha) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void QuadRenderer::draw(const Texture* texture, Blend blend, std::span<const Quad> quads) {
+void QuadRenderer::draw(const Brush& brush, std::span<const Quad> quads) {
+    const auto& [texture, blend, filtered] = brush;
     const Program& program = texture ? textured_ : plain_;
     glUseProgram(program.name);
     glUniform2f(program.toClip, 2 / area_.width, 2 / area_.height);
-    glBindTexture(GL_TEXTURE_2D, texture ? texture->getName() : 0);
+    if (texture) texture->bind(filtered);
     setEnabled(GL_BLEND, blend != Blend::Replace);
     glBlendFunc(GL_ONE, blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size_bytes()), quads.data(),

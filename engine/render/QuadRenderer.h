@@ -21,7 +21,7 @@ public:
     void setScissor(const std::optional<Rect>& pixels);
     void setDepthTest(bool on);
     void clear(float alpha);
-    void draw(const Texture* texture, Blend blend, std::span<const Quad> quads);
+    void draw(const Brush& brush, std::span<const Quad> quads);
     /// Rows from the bottom up.
     Image readPixels(Size size);
 

@@ -14,6 +14,8 @@ struct SpriteFrame : Counted {
     Ref<Texture> texture;
     /// In pixels from the texture's first row.
     Rect area;
+    /// A transparent part of `area`, such as the middle of a ring, that need not be drawn.
+    Rect hole;
     /// Where the lower left corner of `area` lies in the untrimmed picture.
     Point offset;
     Size size;

@@ -15,15 +15,20 @@ Texture::~Texture() {
 void Texture::upload() {
     const Image image = source_();
     size_ = image.getSize();
+    clearMap_ = ClearMap(image);
     glGenTextures(1, &name_);
-    glBindTexture(GL_TEXTURE_2D, name_);
     // Clamped and without mipmaps, as ES 2.0 asks of sizes that are no power of two.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    bind(true);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.pixels.data());
+}
+
+void Texture::bind(bool filtered) const {
+    glBindTexture(GL_TEXTURE_2D, name_);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, filter, filtered ? GL_LINEAR : GL_NEAREST);
 }
 
 void Texture::write(int left, int row, const Image& pixels) {

@@ -5,6 +5,7 @@
 #include "core/Geometry.h"
 #include "core/Ref.h"
 #include "io/Image.h"
+#include "render/ClearMap.h"
 #include "render/GpuResource.h"
 
 namespace floe {
@@ -21,6 +22,11 @@ public:
     /// Replaces a part with premultiplied pixels. The source must give them from now on, too.
     void write(int left, int row, const Image& pixels);
 
+    /// For the draw calls that follow.
+    void bind(bool filtered) const;
+
+    /// Of the pixels that the source gave, not of what was written or drawn over them.
+    const ClearMap& getClearMap() const { return clearMap_; }
     Size getSize() const { return size_; }
     unsigned getName() const { return name_; }
 
@@ -33,6 +39,7 @@ private:
 
     Source source_;
     Size size_;
+    ClearMap clearMap_;
     unsigned name_ = 0;
 };
 

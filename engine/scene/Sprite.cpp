@@ -5,6 +5,24 @@
 #include "render/TextureCache.h"
 
 namespace floe {
+namespace {
+
+std::array<Rect, 4> stripsAround(const Rect& hole, const Rect& area) {
+    const auto strip = [](float left, float first, float right, float end) {
+        return Rect{{left, first}, {right - left, end - first}};
+    };
+    return {strip(area.origin.x, area.origin.y, area.right(), hole.origin.y),
+            strip(area.origin.x, hole.origin.y, hole.origin.x, hole.top()),
+            strip(hole.right(), hole.origin.y, area.right(), hole.top()),
+            strip(area.origin.x, hole.top(), area.right(), area.top())};
+}
+
+/// Slanted strips could leave cracks between them.
+bool isUpright(const Affine& transform) {
+    return transform.xAxis.x * transform.xAxis.y == 0 && transform.yAxis.x * transform.yAxis.y == 0;
+}
+
+}  // namespace
 
 Ref<Sprite> Sprite::fromFrame(const std::string& frameName) {
     return make<Sprite>(frameCache().find(frameName));
@@ -14,6 +32,7 @@ Ref<Sprite> Sprite::fromFile(const std::string& path) {
     const auto texture = textureCache().load(path);
     auto sprite = fromTexture(texture, {{}, texture->getSize()});
     sprite->frame_->name = path;
+    sprite->frame_->hole = texture->getClearMap().findHole(sprite->frame_->area);
     return sprite;
 }
 
@@ -44,8 +63,15 @@ void Sprite::paint(Canvas& canvas, const Affine& toScreen) {
     const Affine flip{{flipX_ ? -1.0f : 1.0f, 0},
                       {0, flipY_ ? -1.0f : 1.0f},
                       frame_->size.at(flipX_ ? 1 : 0, flipY_ ? 1 : 0)};
-    canvas.drawImage(*frame_->texture, frame_->area, flipX_ || flipY_ ? toScreen * flip : toScreen,
-                     {frame_->offset, frame_->area.size}, getTint(), blend_);
+    const Affine placed = flipX_ || flipY_ ? toScreen * flip : toScreen;
+    const Rect& area = frame_->area;
+    const auto draw = [&](const Rect& part) {
+        const Point corner{part.origin.x - area.origin.x, area.top() - part.top()};
+        canvas.drawImage(*frame_->texture, part, placed, {frame_->offset + corner, part.size},
+                         getTint(), blend_);
+    };
+    if (frame_->hole.isEmpty() || blend_ == Blend::Replace || !isUpright(placed)) return draw(area);
+    for (const Rect& strip : stripsAround(frame_->hole, area)) draw(strip);
 }
 
 }  // namespace floe

@@ -79,6 +79,31 @@ TEST_F(DrawingTest, QuadsShareADrawCallUnlessThatWouldChangeThePicture) {
     EXPECT_EQ(pixel(40, 52), kGreenFill);
 }
 
+TEST_F(DrawingTest, DrawingAroundAHoleGivesThePictureOfTheWhole) {
+    Image ring = Image::blank(80, 72);
+    for (int row = 0; row < ring.height; ++row) {
+        for (int x = 0; x < ring.width; ++x) {
+            if (x < 4 || x >= 68 || row < 12 || row >= 68) ring.at(x, row) = {255, 255, 255, 128};
+        }
+    }
+    ring.writePng(folder / "ring.png");
+    const auto hollow = put(Sprite::fromFile("ring.png"), {});
+    const SpriteFrame& frame = *hollow->getFrame();
+    EXPECT_EQ(frame.hole, (Rect{{5, 13}, {62, 54}}));
+    const auto whole = put(Sprite::fromTexture(frame.texture, frame.area), {});
+
+    for (const float scale : {1.0f, -1.0f, 1.25f}) {
+        const auto pictureOf = [&](const Ref<Sprite>& shown) {
+            for (const auto& sprite : {hollow, whole}) sprite->setVisible(sprite == shown);
+            shown->setPosition({50.25f, 50.5f});
+            shown->setScale(scale);
+            return host.takePicture().pixels;
+        };
+        const auto isClose = [](Colour4 a, Colour4 b) { return std::abs(a.r - b.r) <= 1; };
+        EXPECT_TRUE(std::ranges::equal(pictureOf(hollow), pictureOf(whole), isClose)) << scale;
+    }
+}
+
 TEST_F(DrawingTest, ClipHoldsForItsSubtreeOnlyAndFollowsTheLetterbox) {
     put(make<Clipper>(), {})->add(make<ColourLayer>(kRedFill));
     put(Sprite::fromFrame("blue"), {80, 80});

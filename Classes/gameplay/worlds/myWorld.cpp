@@ -84,6 +84,7 @@ std::vector<Placement> myWorld::buildFromFile() {
     for (const std::string& name : level->backgrounds) addBackObject(name);
     addFurnishings(*level);
     addPingObject(toPoint(level->penguin));
+    objectLayer->followed = penguin.get();
     if (mgr->currentLevel == 0) addStartHint(toPoint(level->penguin));
     addFinishObject(level->finish.name, toPoint(level->finish.cell));
     addMiniGame(level->miniGame);

@@ -4,6 +4,7 @@
 
 #include "gameplay/myMiniGame.h"
 #include "gameplay/worlds/FieldEffects.h"
+#include "gameplay/worlds/FieldLayer.h"
 #include "gameplay/worlds/SeasonCast.h"
 #include "gameplay/worlds/myScrollingField.h"
 #include "render/RenderTexture.h"
@@ -32,7 +33,7 @@ public:
     Season getSeason() const { return cast_.season; }
 
     /// Its coordinates are the field's.
-    const Ref<Node> objectLayer = make<Node>();
+    const Ref<FieldLayer> objectLayer = make<FieldLayer>();
     /// Scrolls faster than the field.
     const Ref<Node> sidedLayer = make<Node>();
     Ref<SpriteBatch> objectBatch;

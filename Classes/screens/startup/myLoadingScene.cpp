@@ -3,6 +3,7 @@
 #include "gameplay/hud/SeasonScenes.h"
 #include "race/RaceScenes.h"
 #include "render/FrameCache.h"
+#include "render/TextureCache.h"
 #include "scene/Sprite.h"
 #include "scene/Stage.h"
 #include "screens/maps/myLevelMenuScene.h"
@@ -123,6 +124,10 @@ void myLoadingScene::load() {
         preloadSounds(*mgr, destination.extraSounds);
         if (firstAttempt) myPlatform::eventAppirater();
     }
+    // Only a season's textures are worth keeping for its next level; others must not lie in memory
+    // beside the new ones.
+    if (!destination.season || destination.season != lastSeason_) textureCache().purgeUnused();
+    lastSeason_ = destination.season;
     for (const auto& [family, first, last] : destination.atlases)
         myPlatform::addAtlases(family, first, last);
 

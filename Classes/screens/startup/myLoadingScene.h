@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "formats/Season.h"
 #include "scene/Layer.h"
 #include "scene/Scene.h"
 #include "services/myGameMgr.h"
@@ -41,6 +44,8 @@ protected:
 
 private:
     void load();
+
+    static inline std::optional<Season> lastSeason_;
 
     ClassHook hook_{"myLoadingScene"};
     myGameMgr* mgr = myGameMgr::getInstance();
