@@ -139,17 +139,20 @@ std::vector<int> Bench::playThrough() {
     };
     std::map<std::string_view, Heaviest> heaviest;
     double longestLoading = 0;
+    int mostDrawCalls = 0;
     for (int index = 0; index < kLevelCount; ++index) {
         const LevelSource source = sourceOf(index);
         const Recording loading = record([&] { game_->openLevel(index); }, 10);
         longestLoading = std::max(longestLoading, loading.getLogic(1));
-        const double frame =
-            record([&] { Player(*game_).solve(source); }, kPlaythroughStride).getFrame();
+        const Recording play = record([&] { Player(*game_).solve(source); }, kPlaythroughStride);
+        mostDrawCalls = std::max(mostDrawCalls, play.getMostDrawCalls());
+        const double frame = play.getFrame();
         Heaviest& known = heaviest[source.race() ? "race" : seasonName(source.season())];
         if (frame > known.frame) known = {frame, index};
     }
     Table::addHeading("Playthrough");
     table_.add("  longest loading step", longestLoading, kLoading, "F");
+    table_.add("  most draw calls", mostDrawCalls, kDrawCalls);
     table_.add("  peak memory above a bare context", peakResidentMemory() - bareMemory_,
                kPeakMemory, "MB");
     std::vector<int> indices;

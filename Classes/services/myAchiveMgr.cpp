@@ -24,13 +24,13 @@ void myAchiveMgr::award(std::initializer_list<const char*> ids) {
         achievement->addPoint();
         changed = true;
     }
-    if (changed) user->save();
+    if (changed) user->saveSoon();
 }
 
 void myAchiveMgr::raise(const char* id, int points) {
     myUser* user = mgr->getCurrentUser();
     myAchivement* achievement = user ? user->getAchivement(id) : nullptr;
-    if (achievement && achievement->addPoints(points)) user->save();
+    if (achievement && achievement->addPoints(points)) user->saveSoon();
 }
 
 void myAchiveMgr::addAllMoneyPoint() {

@@ -103,8 +103,16 @@ ProfileFile myUser::toFile() const {
 }
 
 void myUser::save() {
+    saveBy(writeFileSafely);
+}
+
+void myUser::saveSoon() {
+    saveBy(writeFileSoon);
+}
+
+void myUser::saveBy(const std::function<void(const std::string&, const std::string&)>& write) {
     safeToOverwrite_ = safeToOverwrite_ || keepIfDamaged(profilePath(slot));
-    if (safeToOverwrite_) writeFileSafely(profilePath(slot), writeProfileFile(toFile()));
+    if (safeToOverwrite_) write(profilePath(slot), writeProfileFile(toFile()));
     myPlatform::putToCloud(slot);
 }
 

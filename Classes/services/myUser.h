@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ public:
     static bool deleteProfile(int slot);
 
     void save();
+    /// Does not wait for the disk, which would make a run stutter.
+    void saveSoon();
     void setMapScreen(unsigned page);
     void openLevel(int index);
 
@@ -48,6 +51,8 @@ public:
     std::vector<myAchivement> achievements;
 
 private:
+    void saveBy(
+        const std::function<void(const std::string& path, const std::string& bytes)>& write);
     using Field = int ProfileFile::Level::*;
 
     void loadDefaultData();

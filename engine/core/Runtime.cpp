@@ -100,6 +100,7 @@ Runtime::Runtime(Host& host, RuntimeConfig config) {
 Runtime::~Runtime() {
     services_->stage.clear();
     application_.reset();
+    finishWrites();
     services_.reset();
     current = nullptr;
 }
@@ -160,6 +161,8 @@ void Runtime::enterBackground() {
     services_->touches.cancelAll();
     inBackground_ = true;
     application_->enteredBackground();
+    // The system may end a game in the background without warning.
+    finishWrites();
 }
 
 void Runtime::enterForeground() {

@@ -16,6 +16,10 @@ std::optional<std::string> readFile(const std::string& path);
 
 /// Leaves the old or the new file, whole, whatever interrupts it. A failure is reported.
 bool writeFileSafely(const std::string& path, std::string_view bytes);
+/// The same on another thread, for when waiting for the disk would cost a frame. Writes land in
+/// order, and every other function here waits for them first.
+void writeFileSoon(std::string path, std::string bytes);
+void finishWrites();
 /// True if the file is gone afterwards. A failure is reported.
 bool removeFile(const std::string& path);
 

@@ -104,6 +104,34 @@ TEST_F(DrawingTest, DrawingAroundAHoleGivesThePictureOfTheWhole) {
     }
 }
 
+TEST_F(DrawingTest, FilteringIsLeftOutOnlyWhereEachTexelFallsOnAPixel) {
+    writeImage("halves.png", kRedFill, kBlueFill);
+    const auto sprite = put(Sprite::fromFile("halves.png"), {});
+    const struct {
+        const char* name;
+        Point position;
+        float scale;
+        float rotation;
+        Size design;
+        bool blurred;
+    } cases[] = {
+        {"on whole pixels", {50, 50}, 1, 0, {100, 100}, false},
+        {"turned by a quarter", {50, 50}, 1, 90, {100, 100}, false},
+        {"between pixels", {50, 50.25f}, 1, 0, {100, 100}, true},
+        {"enlarged", {50, 50}, 2, 0, {100, 100}, true},
+        {"slanted", {50, 50}, 1, 30, {100, 100}, true},
+        {"in a stretched window", {25, 25}, 1, 0, {50, 50}, true},
+    };
+    for (const auto& [name, position, scale, rotation, design, blurred] : cases) {
+        view().setDesignSize(design);
+        sprite->setPosition(position);
+        sprite->setScale(scale);
+        sprite->setRotation(rotation);
+        const auto isMixed = [](Colour4 colour) { return colour.r > 0 && colour.b > 0; };
+        EXPECT_EQ(std::ranges::any_of(host.takePicture().pixels, isMixed), blurred) << name;
+    }
+}
+
 TEST_F(DrawingTest, ClipHoldsForItsSubtreeOnlyAndFollowsTheLetterbox) {
     put(make<Clipper>(), {})->add(make<ColourLayer>(kRedFill));
     put(Sprite::fromFrame("blue"), {80, 80});

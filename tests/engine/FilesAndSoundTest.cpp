@@ -90,6 +90,22 @@ TEST_F(DeviceTest, MissingTruncatedOrMalformedFileGivesOneLineAndNoCrash) {
     }
 }
 
+TEST(Files, WritesInTheBackgroundLandInOrderAndBeforeAnythingElse) {
+    const TemporaryFolder folder;
+    const std::string path = folder / "file";
+    const auto writeSeveral = [&] {
+        for (int number = 1; number <= 5; ++number) writeFileSoon(path, std::to_string(number));
+    };
+    writeSeveral();
+    EXPECT_EQ(readFile(path), "5");
+    writeSeveral();
+    writeFileSafely(path, "last");
+    EXPECT_EQ(readFile(path), "last");
+    writeSeveral();
+    removeFile(path);
+    EXPECT_FALSE(fileExists(path));
+}
+
 TEST(Settings, SurviveARestartAndADamagedFileGivesTheDefaults) {
     const TemporaryFolder folder;
     Settings(folder / "s").setFlag("on", false);
