@@ -84,7 +84,6 @@ std::vector<Placement> myWorld::buildFromFile() {
     for (const std::string& name : level->backgrounds) addBackObject(name);
     addFurnishings(*level);
     addPingObject(toPoint(level->penguin));
-    objectLayer->followed = penguin.get();
     if (mgr->currentLevel == 0) addStartHint(toPoint(level->penguin));
     addFinishObject(level->finish.name, toPoint(level->finish.cell));
     addMiniGame(level->miniGame);
@@ -151,6 +150,7 @@ void myWorld::addMoneyObject(Point cell) {
 void myWorld::addPingObject(Point cell) {
     penguin = cast_.penguin(cell);
     addGameObject(penguin, fieldZ::kPenguin);
+    objectLayer->followed = penguin.get();
 }
 
 void myWorld::addFinishObject(const std::string& name, Point cell) {
