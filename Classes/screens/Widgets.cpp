@@ -6,7 +6,7 @@
 
 namespace floe {
 
-void addSkipButton(Node& screen, Point position, std::function<void()> handler) {
+void createSkipMenu(Node& screen, Point position, std::function<void()> handler) {
     const auto button = make<LabelItem>(myGameMgr::getInstance()->getLabelById("SKIP"),
                                         withoutSender(std::move(handler)));
     button->setColor(kBlack);

@@ -17,7 +17,7 @@ struct Pose {
 };
 
 /// "SKIP" in black, in a menu of its own.
-void addSkipButton(Node& screen, Point position, std::function<void()> handler);
+void createSkipMenu(Node& screen, Point position, std::function<void()> handler);
 /// The hand that asks for a tap.
 Ref<Sprite> addTapHint(Node& parent);
 

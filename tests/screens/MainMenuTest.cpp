@@ -99,6 +99,15 @@ TEST_F(MainMenuTest, KeepsAProfileWhoseFileCannotBeRemoved) {
     EXPECT_TRUE(deleteButton(1).isShowing());
 }
 
+TEST_F(MainMenuTest, ShowsNoProfileThatCouldNotBeSaved) {
+    expectMissing();
+    std::filesystem::create_directory(data / "data1.usr");
+    createProfile(1, "Pip");
+    EXPECT_THAT(shownTexts(), IsEmpty());
+    EXPECT_TRUE(slot(1).isShowing());
+    EXPECT_FALSE(deleteButton(1).isShowing());
+}
+
 TEST_F(MainMenuTest, SwitchesOutlastTheGame) {
     EXPECT_EQ(audio().getMusic(), "snd/main_menu.mp3");
     game->press("msc_on_btn_n.png");
@@ -176,7 +185,7 @@ using MainMenuLayoutTest = BilingualTest;
 TEST_P(MainMenuLayoutTest, TextsFitAndNoButtonCoversAnother) {
     openMaps(kLevelCount - 1);
     for (myLevelData& level : user().levels) level.setScore(1000);
-    user().name = "Margaret";
+    user().name = "ЩЩЩЩЩЩЩЩ";
     user().save();
     game->runtime().pressBack();
     game->waitForScene("myMainMenuScene");

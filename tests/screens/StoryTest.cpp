@@ -1,7 +1,7 @@
 #include "ScreenTest.h"
 #include "driver/Player.h"
+#include "render/FrameCache.h"
 #include "screens/comics/ComicPages.h"
-#include "services/myPlatform.h"
 
 namespace floe {
 namespace {
@@ -18,23 +18,24 @@ struct ComicCase {
     const char* afterEnd;
     const char* afterSkip;
     int level;
+    /// Of a page that counts on the atlases of the one before it.
+    Ref<Scene> (*pageBefore)() = nullptr;
 };
 
 constexpr ComicCase kComics[] = {
     {myCPage1::scene, "myCPage1", 4, "myCPage2", "myLoadingScene", 0},
-    {myCPage2::scene, "myCPage2", 5, "myLoadingScene", "myLoadingScene", 0},
+    {myCPage2::scene, "myCPage2", 5, "myLoadingScene", "myLoadingScene", 0, myCPage1::scene},
     {myCPage3::scene, "myCPage3", 4, "myLoadingScene", "myLoadingScene", 20},
     {myCPage4::scene, "myCPage4", 5, "myLoadingScene", "myLoadingScene", 40},
     {myCPage5::scene, "myCPage5", 2, "myCPage6", "mySplashScreen", kNoLevel},
-    {myCPage6::scene, "myCPage6", 1, "mySplashScreen", "mySplashScreen", kNoLevel},
+    {myCPage6::scene, "myCPage6", 1, "mySplashScreen", "mySplashScreen", kNoLevel, myCPage5::scene},
 };
 
 class StoryTest : public BilingualTest {
 protected:
     void openComic(const ComicCase& comic) {
-        // Two pages count on the atlases of the page before them.
-        myPlatform::addAtlases("comix", 1, 5);
-        myPlatform::addAtlas("gui_atlas_8");
+        frameCache().purge();
+        if (comic.pageBefore) comic.pageBefore();
         mgr().currentLevel = kNoLevel;
         turnPageTo(comic.open());
         game->waitForScene(comic.name);
@@ -104,9 +105,10 @@ TEST_P(StoryTest, EveryLessonIsReadOrSkippedBeforeItsLevel) {
         {2, "myHSPage3", 12, "GL_HF_H"},    {9, "myHSPage4", 12, "TRY_IT_H"},
         {11, "myHSPage5", 4, "GL_HF_H"},
     };
-    openMaps();
     for (const auto& [level, name, rows, lastTextId] : lessons) {
         SCOPED_TRACE(name);
+        // A fresh launch, so that no lesson lives on the atlases of another.
+        openMaps();
         mgr().setCurrentLevel(level, false);
         readTutorial(name, rows, lastTextId);
         tapPage();

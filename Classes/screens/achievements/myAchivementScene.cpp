@@ -25,7 +25,7 @@ myAchivementScene::myAchivementScene() {
     reseedRandom();
     pinCards();
     layTiles();
-    board_->setPosition({0, lowestPosition() + mgr->cellSize});
+    content_->setPosition({0, lowestPosition() + mgr->cellSize});
     addButton(*add(make<Menu>()), "btn_back_ach", mgr->winSize.at(0.12f, 0.93f), menuBack);
 }
 
@@ -34,7 +34,7 @@ void myAchivementScene::pinCards() {
     const float cell = mgr->cellSize;
     float stacked = 0;
     for (int index = static_cast<int>(achievements.size()) - 1; index >= 0; --index) {
-        const auto card = board_->add(make<myAchSlide>(achievements[index]), kCardZ);
+        const auto card = content_->add(make<myAchSlide>(achievements[index]), kCardZ);
         const float height = card->getSize().height;
         const float shift = randomWhole(1 + 0.5f * cell) - 0.25f * cell;
         card->setPosition({0.5f * mgr->winSize.width + shift, cell + stacked + 0.5f * height});
@@ -45,11 +45,11 @@ void myAchivementScene::pinCards() {
 }
 
 void myAchivementScene::layTiles() {
-    const auto batch = board_->add(make<SpriteBatch>(myPlatform::extPath("img/gui_atlas_4.png")));
+    const auto batch = content_->add(make<SpriteBatch>(myPlatform::extPath("img/gui_atlas_4.png")));
     for (float covered = 0; covered < boardHeight_;) {
         const auto tile = addPicture(*batch, "ach_back_tile.png",
                                      {0.5f * mgr->winSize.width, covered}, {0.5f, 0});
-        // The stand-in for a missing frame would never cover the board.
+        // The empty frame of a damaged atlas would never cover the board.
         if (tile->getSize().height <= 0) return;
         covered += tile->getSize().height;
     }
@@ -58,7 +58,7 @@ void myAchivementScene::layTiles() {
 void myAchivementScene::transitionFinished() {
     listenForTouches(0);
     setUpdating(true);
-    for (int index = 0; Node* card = board_->findChild(index); ++index) {
+    for (int index = 0; Node* card = content_->findChild(index); ++index) {
         card->run(sequence(delay(0.05f * static_cast<float>(index)), fadeIn(0.1f)));
     }
 }
@@ -71,12 +71,12 @@ bool myAchivementScene::touchBegan(const Touch& /*touch*/) {
 
 void myAchivementScene::touchMoved(const Touch& touch) {
     if (touch.delta().y == 0) return;
-    lastDragStep_ = touch.delta().y;
-    board_->setPosition(board_->getPosition() + Point{0, lastDragStep_});
+    lastDelta_ = touch.delta().y;
+    content_->setPosition(content_->getPosition() + Point{0, lastDelta_});
 }
 
 void myAchivementScene::touchEnded(const Touch& /*touch*/) {
-    velocity_ = std::exchange(lastDragStep_, 0) * mgr->flingFactor;
+    velocity_ = std::exchange(lastDelta_, 0) * mgr->flingFactor;
     touching_ = false;
 }
 
@@ -85,11 +85,11 @@ void myAchivementScene::update(float /*seconds*/) {
         return std::min(std::max(y, lowestPosition() + margin), -margin);
     };
     velocity_ *= 1 - mgr->friction;
-    float y = board_->getPosition().y + velocity_;
+    float y = content_->getPosition().y + velocity_;
     if (!touching_) y += (insideEnds(y, mgr->cellSize) - y) * mgr->friction;
     const float limited = insideEnds(y, 0);
     if (limited != y) velocity_ = 0;
-    board_->setPosition({0, limited});
+    content_->setPosition({0, limited});
 }
 
 bool myAchivementScene::backPressed() {

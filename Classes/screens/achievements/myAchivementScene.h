@@ -32,9 +32,9 @@ private:
 
     ClassHook hook_{"myAchivementScene"};
     myGameMgr* mgr = myGameMgr::getInstance();
-    Ref<Node> board_ = add(make<Node>());
+    Ref<Node> content_ = add(make<Node>());
     float boardHeight_ = 0;
-    float lastDragStep_ = 0;
+    float lastDelta_ = 0;
     /// Upwards, in points a frame.
     float velocity_ = 0;
     bool touching_ = false;

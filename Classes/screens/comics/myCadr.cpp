@@ -35,8 +35,8 @@ myCadr::myCadr(const std::string& name, Point home) : Sprite(frameCache().find(n
 }
 
 void myCadr::startAction() {
-    if (!entrance_) return stopAction();
-    run(entrance_);
+    if (!action_) return stopAction();
+    run(action_);
 }
 
 void myCadr::stopAction() {

@@ -11,7 +11,7 @@ class myCadr : public Sprite {
 public:
     myCadr(const std::string& name, Point home);
 
-    void setAction(Action entrance) { entrance_ = std::move(entrance); }
+    void setAction(Action entrance) { action_ = std::move(entrance); }
     virtual void startAction();
     /// Shows the final state at once.
     virtual void stopAction();
@@ -22,7 +22,7 @@ protected:
 private:
     ClassHook hook_{"myCadr"};
     Point home_;
-    Action entrance_;
+    Action action_;
 };
 
 /// The bright idea, which comes with a sound.

@@ -8,12 +8,12 @@ namespace {
 using Entry = ComicFrame::Entry;
 
 Point slideStart(const ComicFrame& row, Size frame, Size page) {
-    const Point level = page.at(row.home.x, row.startHeight.value_or(row.home.y));
+    const Point abreast = page.at(row.home.x, row.startHeight.value_or(row.home.y));
     switch (row.entry) {
-        case Entry::fromAbove: return {level.x, page.height + frame.height};
-        case Entry::fromBelow: return {level.x, -frame.height};
-        case Entry::fromLeft: return {-frame.width, level.y};
-        default: return {page.width + frame.width, level.y};
+        case Entry::fromAbove: return {abreast.x, page.height + frame.height};
+        case Entry::fromBelow: return {abreast.x, -frame.height};
+        case Entry::fromLeft: return {-frame.width, abreast.y};
+        default: return {page.width + frame.width, abreast.y};
     }
 }
 
@@ -48,7 +48,7 @@ void myComixScene::addFrames(std::span<const ComicFrame> rows) {
 
 void myComixScene::transitionFinished() {
     listenForTouches(0);
-    addSkipButton(*this, Point{0.86f, 0.06f} * getSize().width, [this] { menuSkip(); });
+    createSkipMenu(*this, Point{0.86f, 0.06f} * getSize().width, [this] { menuSkip(); });
     frames_.front()->startAction();
 }
 

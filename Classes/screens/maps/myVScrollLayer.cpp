@@ -21,8 +21,8 @@ constexpr float kSettleSeconds = 0.3f;
 }  // namespace
 
 myVScrollLayer::myVScrollLayer(std::vector<Ref<Node>> pages, int widthOffset)
-    : pagesWidthOffset(static_cast<float>(widthOffset)), pages_(std::move(pages)) {
-    if (pages_.empty()) {
+    : pagesWidthOffset(static_cast<float>(widthOffset)), layers_(std::move(pages)) {
+    if (layers_.empty()) {
         host().showMessage("Assert error",
                            formatText("%s function:%s line:%d", __FILE__, __func__, __LINE__));
     }
@@ -35,7 +35,7 @@ void myVScrollLayer::entered() {
 
 void myVScrollLayer::updatePages() {
     for (unsigned index = 0; index < getTotalScreens(); ++index) {
-        const Ref<Node>& page = pages_[index];
+        const Ref<Node>& page = layers_[index];
         page->setAnchor({});
         page->setSize(mgr->winSize);
         page->setPosition(-positionForPageWithNumber(index));
@@ -69,29 +69,29 @@ void myVScrollLayer::moveToPage(unsigned page) {
 void myVScrollLayer::moveToPageEnded() {
     if (delegate) delegate->scrolledToPage(*this, currentScreen_);
     // While the screen is being left, the music and the profile are the next screen's.
-    if (currentScreen_ != announcedScreen_ && !stage().isChangingScene()) announcePage();
+    if (currentScreen_ != shownScreen_ && !stage().isChangingScene()) announcePage();
 }
 
 void myVScrollLayer::announcePage() {
-    announcedScreen_ = currentScreen_;
+    shownScreen_ = currentScreen_;
     if (currentScreen_ < kSeasons.size()) mgr->playMusic(seasonMusic(kSeasons[currentScreen_]));
     if (myUser* user = mgr->getCurrentUser()) user->setMapScreen(currentScreen_);
 }
 
 void myVScrollLayer::addPage(const Ref<Node>& page, unsigned index) {
-    pages_.insert(pages_.begin() + std::min(index, getTotalScreens()), page);
+    layers_.insert(layers_.begin() + std::min(index, getTotalScreens()), page);
     updatePages();
     moveToPage(currentScreen_);
 }
 
 void myVScrollLayer::removePage(const Ref<Node>& page) {
-    removePageWithNumber(static_cast<unsigned>(std::ranges::find(pages_, page) - pages_.begin()));
+    removePageWithNumber(static_cast<unsigned>(std::ranges::find(layers_, page) - layers_.begin()));
 }
 
 void myVScrollLayer::removePageWithNumber(unsigned index) {
     if (index >= getTotalScreens()) return;
-    pages_[index]->remove();
-    pages_.erase(pages_.begin() + index);
+    layers_[index]->remove();
+    layers_.erase(layers_.begin() + index);
     updatePages();
     currentScreen_ = std::min(currentScreen_, lastPage());
     moveToPage(currentScreen_);

@@ -22,8 +22,8 @@ class myVScrollLayer : public Layer {
 public:
     myVScrollLayer(std::vector<Ref<Node>> pages, int widthOffset);
 
-    const std::vector<Ref<Node>>& getPages() const { return pages_; }
-    unsigned getTotalScreens() const { return static_cast<unsigned>(pages_.size()); }
+    const std::vector<Ref<Node>>& getPages() const { return layers_; }
+    unsigned getTotalScreens() const { return static_cast<unsigned>(layers_.size()); }
     /// The page that is shown or being moved to.
     unsigned getCurrentScreen() const { return currentScreen_; }
     Point positionForPageWithNumber(unsigned page) const;
@@ -60,7 +60,7 @@ protected:
 
 private:
     float pageStep() const { return getSize().height - pagesWidthOffset; }
-    unsigned lastPage() const { return pages_.empty() ? 0 : getTotalScreens() - 1; }
+    unsigned lastPage() const { return layers_.empty() ? 0 : getTotalScreens() - 1; }
     void startSlide(const Touch& touch);
     void follow(float travel);
     unsigned pageAfterSwipe(float travel) const;
@@ -69,9 +69,9 @@ private:
 
     ClassHook hook_{"myVScrollLayer"};
     myGameMgr* mgr = myGameMgr::getInstance();
-    std::vector<Ref<Node>> pages_;
+    std::vector<Ref<Node>> layers_;
     unsigned currentScreen_ = 0;
-    unsigned announcedScreen_ = 0;
+    unsigned shownScreen_ = 0;
     /// The height at which the followed touch began, or began to slide.
     std::optional<float> startSwipe_;
     bool sliding_ = false;

@@ -10,7 +10,8 @@ constexpr std::size_t kMaxNameLength = 8;
 constexpr const char* kStyleId = "PLAYER";
 constexpr int kLiftTag = 1;
 
-void standIn(MenuItem& item, const Node& original) {
+void standIn(MenuItem& item, Node& original) {
+    original.setVisible(false);
     item.setPosition(original.getPosition());
     item.setRotation(original.getRotation());
     item.setEnabled(true);
@@ -21,17 +22,17 @@ void standIn(MenuItem& item, const Node& original) {
 myNameEntry::myNameEntry(Node& screen) : screen_(screen) {
     const auto menu = add(make<Menu>(kModalButtonPriority));
     okItem_ = addButton(*menu, "ok_btn", {}, [this] { menuOk(); });
-    plate_ = addButton(*menu, "usr_btn", {}, [this] { showComplete(); });
+    entryPlate_ = addButton(*menu, "usr_btn", {}, [this] { showComplete(); });
     addField();
     Node::setVisible(false);
 }
 
 void myNameEntry::addField() {
-    field_ = make<TextField>(mgr->getStringById(kStyleId), mgr->getFontNameById(kStyleId),
-                             mgr->getFontSizeById(kStyleId));
-    addCaption(*plate_, field_, {0.5f, 0.5f});
-    field_->setPlaceholderColor({0, 0, 255});
-    field_->setDelegate({
+    nameField_ = make<TextField>(mgr->getStringById(kStyleId), mgr->getFontNameById(kStyleId),
+                                 mgr->getFontSizeById(kStyleId));
+    addCaption(*entryPlate_, nameField_, {0.5f, 0.5f});
+    nameField_->setPlaceholderColor({0, 0, 255});
+    nameField_->setDelegate({
         .attached = [this] { startBlinking(); },
         .detached = [this] { stopBlinking(); },
         .keyboardHidden = [this] { stopBlinking(); },
@@ -42,17 +43,11 @@ void myNameEntry::addField() {
 
 void myNameEntry::open(Request request) {
     request_ = std::move(request);
-    standIn(*plate_, *request_.slotItem);
+    standIn(*entryPlate_, *request_.slotItem);
     standIn(*okItem_, *request_.deleteItem);
-    setOpen(true);
+    setVisible(true);
     listenForTouches(kModalPriority);
     liftScreen(request_.lift, [this] { showComplete(); });
-}
-
-void myNameEntry::setOpen(bool open) {
-    setVisible(open);
-    request_.slotItem->setVisible(!open);
-    request_.deleteItem->setVisible(!open);
 }
 
 void myNameEntry::liftScreen(float height, std::function<void()> arrived) {
@@ -63,36 +58,37 @@ void myNameEntry::liftScreen(float height, std::function<void()> arrived) {
 
 void myNameEntry::menuOk() {
     playClick();
-    if (field_->getValue().empty()) return refuseEmptyName();
+    if (nameField_->getValue().empty()) return refuseEmptyName();
     okItem_->setEnabled(false);
-    plate_->setEnabled(false);
-    field_->detachKeyboard();
-    request_.accepted(field_->getValue());
-    request_.deleteItem->setVisible(false);
+    entryPlate_->setEnabled(false);
+    nameField_->detachKeyboard();
+    request_.accepted(nameField_->getValue());
     liftScreen(0, [this] { hideComplete(); });
 }
 
 void myNameEntry::refuseEmptyName() {
     const Action rest = scaleTo(0.05f, 1);
-    plate_->run(sequence(scaleTo(0.05f, 1.02f, 0.9f), rest, scaleTo(0.05f, 0.98f, 1.1f), rest));
+    entryPlate_->run(
+        sequence(scaleTo(0.05f, 1.02f, 0.9f), rest, scaleTo(0.05f, 0.98f, 1.1f), rest));
     mgr->playEffect(kRefusalSound);
-    field_->attachKeyboard();
+    nameField_->attachKeyboard();
 }
 
 void myNameEntry::hideComplete() {
     stopListeningForTouches();
-    field_->setValue("");
-    setOpen(false);
+    nameField_->setValue("");
+    setVisible(false);
+    request_.closed();
 }
 
 void myNameEntry::startBlinking() {
-    field_->stopActions();
-    field_->run(forever(sequence(fadeOut(0.25f), fadeIn(0.25f))));
+    nameField_->stopActions();
+    nameField_->run(forever(sequence(fadeOut(0.25f), fadeIn(0.25f))));
 }
 
 void myNameEntry::stopBlinking() {
-    field_->stopActions();
-    field_->setOpacity(255);
+    nameField_->stopActions();
+    nameField_->setOpacity(255);
 }
 
 std::string myNameEntry::filterInsertion(const std::string& offered) {
@@ -100,24 +96,24 @@ std::string myNameEntry::filterInsertion(const std::string& offered) {
         menuOk();
         return "";
     }
-    const std::size_t length = characterCount(field_->getValue());
+    const std::size_t length = characterCount(nameField_->getValue());
     if (length >= kMaxNameLength) return "";
     std::string accepted = firstCharacters(offered, kMaxNameLength - length);
     const auto letter = mgr->getLabelInStyle(kStyleId, accepted);
     letter->setScale(0.5f);
-    flyLetter(letter, length > 0 ? field_->getSize().width / 2 : 0,
+    flyLetter(letter, length > 0 ? nameField_->getSize().width / 2 : 0,
               sequence(scaleTo(0.2f, 1.5f), scaleTo(0.05f, 1)));
     return accepted;
 }
 
 void myNameEntry::showDeletion(const std::string& character) {
     const auto letter = mgr->getLabelInStyle(kStyleId, character);
-    flyLetter(letter, (field_->getSize().width - letter->getSize().width) / 2,
+    flyLetter(letter, (nameField_->getSize().width - letter->getSize().width) / 2,
               sequence(scaleTo(0.05f, 1.5f), scaleTo(0.2f, 0.5f)));
 }
 
 void myNameEntry::flyLetter(const Ref<Label>& letter, float shift, const Action& flight) {
-    plate_->add(letter)->setPosition(field_->getPosition() + Point{shift, 0});
+    entryPlate_->add(letter)->setPosition(nameField_->getPosition() + Point{shift, 0});
     letter->run(sequence(flight, call([node = letter.get()] { node->remove(); })));
 }
 

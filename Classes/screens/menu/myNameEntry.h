@@ -14,11 +14,13 @@ namespace floe {
 class myNameEntry : public Node {
 public:
     struct Request {
-        /// The plate and the ok button stand in for these two, which are hidden meanwhile.
+        /// The plate and the ok button stand in for these two, which are hidden.
         Ref<Node> slotItem;
         Ref<Node> deleteItem;
         float lift = 0;
         std::function<void(const std::string& name)> accepted;
+        /// The screen is back in its place, and the slot is to be shown again.
+        std::function<void()> closed;
     };
 
     /// `screen` is the ancestor that is lifted.
@@ -29,9 +31,8 @@ public:
 
 private:
     void addField();
-    void setOpen(bool open);
     void liftScreen(float height, std::function<void()> arrived);
-    void showComplete() { field_->attachKeyboard(); }
+    void showComplete() { nameField_->attachKeyboard(); }
     void hideComplete();
     void menuOk();
     void refuseEmptyName();
@@ -48,8 +49,8 @@ private:
     Node& screen_;
     Request request_;
     Ref<SpriteItem> okItem_;
-    Ref<SpriteItem> plate_;
-    Ref<TextField> field_;
+    Ref<SpriteItem> entryPlate_;
+    Ref<TextField> nameField_;
 };
 
 }  // namespace floe

@@ -19,6 +19,8 @@ constexpr std::array<SlotLayout, 3> kLayouts = {{
     {{{0.38f, 0.56f}, 10}, {{0.57f, 0.52f}, 0}},
 }};
 
+/// Of a plate's width.
+constexpr float kNameRoom = 0.85f;
 constexpr int kDeleteTagOffset = 10;
 /// Only this slot's profile is the platform's signed-in player.
 constexpr int kSocialSlot = 1;
@@ -41,21 +43,27 @@ myProfileSlots::myProfileSlots(Size unit, Node& screen, Ref<myConfirmPanel> dele
         slot.item = addItem("usr_btn", layout.item, slot.number, [this, &slot] { menuUser(slot); });
         slot.captions = slot.item->add(make<Node>());
         slot.captions->setSize(slot.item->getSize());
-        showProfile(slot, myUser::userViaIndex(slot.number).get());
+        showProfile(slot);
     }
     nameEntry_ = add(make<myNameEntry>(screen));
     deletePanel_->addLine("DELETE_PROFILE", 0.6f);
     deleteName_ = deletePanel_->addLine("DELETE_PROFILE", 0.35f);
 }
 
-void myProfileSlots::showProfile(const Slot& slot, const myUser* user) const {
+void myProfileSlots::showProfile(const Slot& slot) const {
+    const auto user = myUser::userViaIndex(slot.number);
+    slot.item->setVisible(true);
     slot.item->setFrames(user ? ButtonFrames::of("usr_btn")
                               : ButtonFrames{"usr_btn_d.png", "usr_btn_d.png"});
     slot.deleteItem->setVisible(user != nullptr);
     slot.captions->removeChildren();
     if (!user) return;
     const std::string score = mgr->getStringById("SCORE") + " " + std::to_string(user->getScore());
-    addCaption(*slot.captions, mgr->getLabelInStyle("PLAYER_NAME", user->name), {0.5f, 0.65f});
+    const auto name = mgr->getLabelInStyle("PLAYER_NAME", user->name);
+    // Eight of the widest letters would run off the plate.
+    const float room = kNameRoom * slot.item->getSize().width;
+    if (name->getSize().width > room) name->setScaleX(room / name->getSize().width);
+    addCaption(*slot.captions, name, {0.5f, 0.65f});
     addCaption(*slot.captions, mgr->getLabelInStyle("SCORE", score), {0.5f, 0.3f});
 }
 
@@ -71,10 +79,13 @@ void myProfileSlots::menuUser(const Slot& slot) {
 
 void myProfileSlots::askForName(const Slot& slot) {
     const float lift = static_cast<float>(slot.number * mgr->cell) + 0.25f * mgr->winSize.height;
-    nameEntry_->open({slot.item, slot.deleteItem, lift, [this, &slot](const std::string& name) {
-                          const myUser user(slot.number, name);
-                          showProfile(slot, &user);
-                      }});
+    nameEntry_->open({
+        .slotItem = slot.item,
+        .deleteItem = slot.deleteItem,
+        .lift = lift,
+        .accepted = [&slot](const std::string& name) { const myUser saved(slot.number, name); },
+        .closed = [this, &slot] { showProfile(slot); },
+    });
 }
 
 void myProfileSlots::menuDelete(const Slot& slot) {
@@ -85,7 +96,7 @@ void myProfileSlots::menuDelete(const Slot& slot) {
 }
 
 void myProfileSlots::deleteProfile(const Slot& slot) const {
-    if (myUser::deleteProfile(slot.number)) showProfile(slot, nullptr);
+    if (myUser::deleteProfile(slot.number)) showProfile(slot);
 }
 
 }  // namespace floe

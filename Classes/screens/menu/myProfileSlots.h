@@ -21,8 +21,8 @@ private:
         Ref<Node> captions;
     };
 
-    /// Without a profile, the empty plate.
-    void showProfile(const Slot& slot, const myUser* user) const;
+    /// Shows what the slot's file holds, so a profile that could not be saved is not shown either.
+    void showProfile(const Slot& slot) const;
     void menuUser(const Slot& slot);
     void askForName(const Slot& slot);
     void menuDelete(const Slot& slot);

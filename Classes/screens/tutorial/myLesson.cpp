@@ -9,7 +9,7 @@ namespace floe {
 myLesson::myLesson(TutorialScript script, std::initializer_list<int> atlases, float skipHeight)
     : myHelpScene(std::move(script)) {
     for (const int number : atlases) myPlatform::addAtlases("help", number, number);
-    addSkipButton(*this, mgr->winSize.at(0.86f, skipHeight), [this] { menuSkip(); });
+    createSkipMenu(*this, mgr->winSize.at(0.86f, skipHeight), [this] { menuSkip(); });
 }
 
 void myLesson::finish() {
