@@ -2,7 +2,6 @@
 // belong on the thread whose GL context is current.
 
 #include <memory>
-#include <optional>
 
 #include "bridge/JavaHost.h"
 #include "core/View.h"
@@ -16,7 +15,7 @@ namespace {
 
 using namespace floe;
 
-std::optional<JavaHost> javaHost;
+std::unique_ptr<JavaHost> javaHost;
 RuntimeConfig config;
 // Not left to the end of the process, when its GL context is long gone: the host calls `shutDown`.
 Runtime* runtime = nullptr;
@@ -34,7 +33,7 @@ void shutDown() {
 extern "C" {
 
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* machine, void* /*reserved*/) {
-    javaHost.emplace(*machine, "com/quorvane/Floeglide/FloeglideView");
+    javaHost = std::make_unique<JavaHost>(*machine, "com/quorvane/Floeglide/FloeglideView");
     return JNI_VERSION_1_4;
 }
 

@@ -47,7 +47,7 @@ struct Rect {
     constexpr float right() const { return origin.x + size.width; }
     constexpr float top() const { return origin.y + size.height; }
     constexpr Point centre() const { return origin + size.centre(); }
-    constexpr bool isEmpty() const { return !(size.width > 0 && size.height > 0); }
+    constexpr bool isEmpty() const { return size.width <= 0 || size.height <= 0; }
 
     /// The edge belongs to the rectangle, even after the rounding of a chain of transforms.
     bool contains(Point point) const;

@@ -166,6 +166,15 @@ TEST_P(PenguinTest, AClockHoldsItForFiveSecondsOrUntilATap) {
     EXPECT_LT(energy(), 50);
 }
 
+TEST_P(PenguinTest, TheViewDoesNotCoastAwayFromItAtAClock) {
+    open(kStart + "energy 150\n 16 . . . . X . . . .\n place clock 4 7");
+    placeAll();
+    player->start();
+    ASSERT_TRUE(waitForPenguin(psTimer));
+    game->wait(3);
+    EXPECT_GT(penguin().getBoxOnScreen().centre().y, 0.5f * mgr().cellSize);
+}
+
 TEST_P(PenguinTest, TheSameSolutionWinsAtEveryFrameRate) {
     launch();
     for (const int rate : {30, 60, 120}) {

@@ -31,13 +31,21 @@ void myScrollingField::update(float seconds) {
 
 void myScrollingField::followPenguin() {
     if (penguin->state != psMove && penguin->state != psStrafe) {
-        speed_ *= 1 - 0.25f * mgr->friction;
+        speed_ *= wouldLeavePenguinBehind() ? 0 : 1 - 0.25f * mgr->friction;
         return;
     }
     const float climb = penguin->direction.y;
     speed_ = climb * mgr->moveUnit + kCatchUp * gapToPenguin();
     const float topSpeed = kTopSpeedInUnits * mgr->moveUnit;
     if (speed_ * climb > topSpeed) speed_ = climb * topSpeed;
+}
+
+bool myScrollingField::wouldLeavePenguinBehind() const {
+    // A waiting penguin shows a countdown and takes a tap, so the view must not coast off without
+    // it.
+    if (penguin->state != psTimer && penguin->state != psStopped) return false;
+    const Rect body = penguin->getBoxOnScreen();
+    return speed_ > 0 ? body.origin.y <= 0 : body.top() >= mgr->winSize.height;
 }
 
 float myScrollingField::gapToPenguin() const {

@@ -31,6 +31,7 @@ protected:
 
 private:
     void followPenguin();
+    bool wouldLeavePenguinBehind() const;
     float gapToPenguin() const;
     float easeInsideEnds(float y) const;
     float lowestY() const { return std::min(0.0f, mgr->winSize.height - levelSize.height); }
