@@ -33,7 +33,7 @@ constexpr double kHeapNoise = 0.1;
 
 constexpr float kSecondsOnScreen = 3;
 /// A playthrough draws only one frame in so many.
-constexpr int kPlaythroughStride = 45;
+constexpr int kPlaythroughStride = 20;
 
 LevelSource sourceOf(int index) {
     return loadLevelSource(FLOEGLIDE_SOURCE "/assets/levels/" + levelSourceName(index));
@@ -63,6 +63,13 @@ double measureBareContext(const HostOptions& options) {
     return residentMemory();
 }
 
+double timeToFirstOutput(const std::string& command) {
+    Stopwatch watch;
+    const std::unique_ptr<std::FILE, decltype(&pclose)> output(popen(command.c_str(), "r"), pclose);
+    if (!output || std::fgetc(output.get()) == EOF) throw std::runtime_error("failed: " + command);
+    return watch.lap();
+}
+
 struct Holdings {
     double heap = heapMemory();
     int nodes = Node::getLiveCount();
@@ -77,25 +84,30 @@ Bench::Bench(HostOptions options) {
                           std::filesystem::copy_options::recursive);
     options.resourceDir = resources_.path();
     if (options.dataDir.empty()) options.dataDir = data_.path();
-    launch(options);
-}
-
-void Bench::launch(const HostOptions& options) {
-    // The first context loads the GL driver, which is part of a launch.
-    Stopwatch watch;
     bareMemory_ = measureBareContext(options);
     game_.emplace(options);
     game_->runtime().draw();
-    glFinish();
-    const double time = watch.lap();
-
     yardstick_.emplace(options.width, options.height);
-    const double unit = record([&] { game_->waitForScene("myMainMenuScene"); }).getUnit();
-    Table::addHeading(formatText("Launch (F = %.2f ms)", unit));
-    table_.add("  to the splash's first frame", time / unit, kLoading, "F");
+    game_->waitForScene("myMainMenuScene");
+    launchCommand_ =
+        formatText("echo state | '%s' --size %ix%i --resources '%s' -", FLOEGLIDE_DRIVE,
+                   options.width, options.height, options.resourceDir.c_str());
+}
+
+void Bench::measureLaunch() {
+    std::array<double, 5> launches{};
+    for (double& launch : launches) {
+        const double time = timeToFirstOutput(launchCommand_);
+        launch = time / record([&] { game_->wait(0.5f); }).getUnit();
+    }
+    std::ranges::sort(launches);
+    Table::addHeading("Launch");
+    table_.add("  median to the splash's first frame", launches[launches.size() / 2], kLoading,
+               "F");
 }
 
 void Bench::measureEverything() {
+    measureLaunch();
     measureScreens();
     for (const int index : playThrough()) measureLevel(index);
     measureRestarts();
@@ -134,7 +146,7 @@ void Bench::measureScreens() {
 
 std::vector<int> Bench::playThrough() {
     struct Heaviest {
-        double frame = 0;
+        double work = 0;
         int index = 0;
     };
     std::map<std::string_view, Heaviest> heaviest;
@@ -144,11 +156,10 @@ std::vector<int> Bench::playThrough() {
         const LevelSource source = sourceOf(index);
         const Recording loading = record([&] { game_->openLevel(index); }, 10);
         longestLoading = std::max(longestLoading, loading.getLogic(1));
-        const Recording play = record([&] { Player(*game_).solve(source); }, kPlaythroughStride);
+        const Recording play = recordRun(source, kPlaythroughStride);
         mostDrawCalls = std::max(mostDrawCalls, play.getMostDrawCalls());
-        const double frame = play.getFrame();
         Heaviest& known = heaviest[source.race() ? "race" : seasonName(source.season())];
-        if (frame > known.frame) known = {frame, index};
+        if (play.getWork() > known.work) known = {play.getWork(), index};
     }
     Table::addHeading("Playthrough");
     table_.add("  longest loading step", longestLoading, kLoading, "F");
@@ -161,15 +172,19 @@ std::vector<int> Bench::playThrough() {
     return indices;
 }
 
-void Bench::measureLevel(int index) {
-    const LevelSource source = sourceOf(index);
-    game_->openLevel(index);
+Recording Bench::recordRun(const LevelSource& source, int stride) {
     Player player(*game_);
     player.tapsCoins = true;
     solvePuzzle(*game_);
     for (const Placement& placement : source.solution.placements) player.place(placement);
     player.start();
-    const Recording run = record([&] { player.playRun(source); });
+    return record([&] { player.playRun(source); }, stride);
+}
+
+void Bench::measureLevel(int index) {
+    const LevelSource source = sourceOf(index);
+    game_->openLevel(index);
+    const Recording run = recordRun(source, 1);
     addFrames(formatText("%s %i, %s", source.race() ? "Race" : "Level", index,
                          source.englishTitle.c_str()),
               run);

@@ -21,15 +21,18 @@ public:
     bool isAllMet() const { return table_.isAllMet(); }
 
 private:
-    void launch(const HostOptions& options);
+    /// Of a new process, with a new data folder.
+    void measureLaunch();
     void measureScreens();
-    /// Gives the level of each season, and the race, whose frames took longest.
+    /// Gives the level of each season, and the race, whose frames take the most work.
     std::vector<int> playThrough();
     void measureLength(Season season);
     double timeStraightLevel(int index, int rows);
     void measureRestarts();
 
     Recording record(const std::function<void()>& play, int stride = 1);
+    /// Arranges the open level unrecorded, then starts the penguin.
+    Recording recordRun(const LevelSource& source, int stride);
     void addFrames(const std::string& name, const Recording& recording);
 
     Table table_;
@@ -38,6 +41,7 @@ private:
     TemporaryFolder data_;
     std::optional<Driver> game_;
     std::optional<Yardstick> yardstick_;
+    std::string launchCommand_;
     double bareMemory_ = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 
 #include "Stopwatch.h"
 
@@ -25,9 +26,11 @@ Recording::Recording(Driver& driver, const Yardstick& yardstick, const std::func
         const bool draws = logic_.size() % stride == 0;
         logic_.push_back(watch.lap());
         if (!draws) return;
+        const std::clock_t start = std::clock();
         mostDrawCalls_ = std::max(mostDrawCalls_, driver.countDrawCalls());
         glFinish();
         frames_.push_back(logic_.back() + watch.lap());
+        work_.push_back(static_cast<double>(std::clock() - start));
         units_.push_back(yardstick.measure());
         watch.lap();
     });
@@ -41,6 +44,10 @@ double Recording::getUnit() const {
 
 double Recording::getFrame(double share) const {
     return percentile(frames_, share) / getUnit();
+}
+
+double Recording::getWork() const {
+    return percentile(work_, 0.5);
 }
 
 double Recording::getLogic(double share) const {

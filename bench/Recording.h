@@ -22,12 +22,15 @@ public:
     double getFrame(double share = 0.5) const;
     /// The same for every frame's input and step alone.
     double getLogic(double share = 0.5) const;
+    /// The processor time of a median drawing, in no unit. It hardly depends on the machine's load.
+    double getWork() const;
     int getMostDrawCalls() const { return mostDrawCalls_; }
 
 private:
     std::vector<double> units_;
     std::vector<double> frames_;
     std::vector<double> logic_;
+    std::vector<double> work_;
     int mostDrawCalls_ = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "HostOptions.h"
 
+#include <malloc.h>
+
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
@@ -48,6 +50,16 @@ bool parseSize(const std::string& text, int& width, int& height) {
            width >= kSmallestWidth && height >= width && height <= kLargestSide;
 }
 
+/// Left to itself, the allocator moves blocks as large as an atlas onto its heap, where the gaps
+/// between them soon hold as much memory as the textures do.
+void keepImagesOffTheHeap() {
+#ifdef __GLIBC__
+    constexpr int kMegabyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kMegabyte);
+    mallopt(M_TRIM_THRESHOLD, 4 * kMegabyte);
+#endif
+}
+
 }  // namespace
 
 std::optional<int> HostOptions::parse(int argc, char** argv, const std::string& description,
@@ -89,6 +101,7 @@ std::optional<int> HostOptions::parse(int argc, char** argv, const std::string& 
 }
 
 RuntimeConfig HostOptions::announce() const {
+    keepImagesOffTheHeap();
     // If this fails the game still runs, and says so whenever it cannot save.
     std::error_code ignored;
     fs::create_directories(dataDir, ignored);
