@@ -74,7 +74,7 @@ protected:
         return std::ranges::count(game->effectsPlayed, sound);
     }
 
-    static myWorld& world() { return *mgr().world.get(); }
+    static myWorld& world() { return *mgr().world; }
     static myPenguin& penguin() { return *world().penguin; }
     static int energy() { return mgr().gameScene->getEnergy(); }
     static int pointsOf(const std::string& id) { return user().getAchivement(id)->points; }

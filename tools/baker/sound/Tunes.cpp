@@ -30,7 +30,7 @@ std::string runIn(const fs::path& folder, const std::string& command) {
     const bool started = g_spawn_sync(folder.c_str(), words.get(), nullptr, G_SPAWN_SEARCH_PATH,
                                       nullptr, nullptr, &out, &errors, &status, nullptr);
     if (!started) throw std::runtime_error("cannot run " + command);
-    const std::string printed = std::string(out) + errors;
+    std::string printed = std::string(out) + errors;
     g_free(out);
     g_free(errors);
     if (status != 0) throw std::runtime_error(command + " failed: " + printed);
@@ -40,7 +40,7 @@ std::string runIn(const fs::path& folder, const std::string& command) {
 // abc2midi reports success even for a bar of the wrong length, which would put the voices out of
 // step. Returns the tune's seconds.
 double writeMidi(const fs::path& folder) {
-    const std::string printed = runIn(folder, "abc2midi tune.abc -o tune.mid");
+    std::string printed = runIn(folder, "abc2midi tune.abc -o tune.mid");
     for (const char* complaint : {"Error", "Warning"}) {
         const size_t at = printed.find(complaint);
         if (at != printed.npos) {
