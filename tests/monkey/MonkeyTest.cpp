@@ -1,3 +1,5 @@
+#include <set>
+
 #include "audio/Audio.h"
 #include "driver/PuzzleSolver.h"
 #include "gameplay/hud/myLoseMenu.h"
@@ -18,6 +20,7 @@ namespace floe {
 namespace {
 
 constexpr int kEventsPerBout = 600;
+constexpr float kLongestRun = 600;
 
 long numberFromEnvironment(const char* name, long otherwise) {
     const char* text = std::getenv(name);
@@ -133,9 +136,17 @@ protected:
     /// No finger is down, so nothing may be held, and what was paid for must be on the field.
     static void expectArrangementInOrder() {
         int spent = 0;
+        std::set<GridCell> covered;
         for (const myDynamicObject* object : findAll<myDynamicObject>()) {
             EXPECT_FALSE(object->isHeld());
-            if (!object->isWaiting()) spent += object->cost;
+            if (object->isWaiting()) continue;
+            spent += object->cost;
+            for (const GridCell cell : findPlaceableShape(object->name)
+                                           ->cellsAt(toCell(object->getGridPosition()),
+                                                     static_cast<int>(object->getRotation()))) {
+                EXPECT_TRUE(mgr().isOnField(toPoint(cell)));
+                EXPECT_TRUE(covered.insert(cell).second) << "two objects on one cell";
+            }
         }
         EXPECT_EQ(energy() + spent, world().energy);
     }
@@ -154,6 +165,9 @@ protected:
 
     void inspectLevel() {
         SCOPED_TRACE("level " + std::to_string(mgr().currentLevel));
+        if (mgr().state == gsRunning && !world().isPaused()) {
+            EXPECT_TRUE(game->waitUntil([] { return mgr().state != gsRunning; }, kLongestRun));
+        }
         if (mgr().state != gsArranging || isRace(mgr().currentLevel)) return;
         expectArrangementInOrder();
         expectStillWinnable();
@@ -186,9 +200,9 @@ const Start kStarts[] = {
     {"Achievements", [](T&) { T::show(myAchivementScene::scene); }},
     {"Comic",
      [](T& t) {
-         T::show(t.anyOf(
-             std::vector{myCPage1::scene, myCPage3::scene, myCPage4::scene, myCPage5::scene}));
+         T::show(t.anyOf(std::vector{myCPage1::scene, myCPage3::scene, myCPage4::scene}));
      }},
+    {"Ending", [](T&) { T::show(myCPage5::scene); }},
     {"Lesson",
      [](T& t) {
          T::enterLevel(t.anyOf<int>({0, 1, 2, 9, 11}));
