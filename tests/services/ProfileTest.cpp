@@ -106,7 +106,10 @@ TEST_F(ProfileTest, KillInTheMiddleOfSavingLeavesTheOldOrTheNewFile) {
     std::minstd_rand random;
     for (int kills = asked ? std::atoi(asked) : 50; kills > 0; --kills) {
         const pid_t saver = fork();
-        for (unsigned page = 0; saver == 0; page ^= 1) profile.setMapScreen(page);
+        ASSERT_NE(saver, -1);
+        if (saver == 0) {
+            for (unsigned page = 0;; page ^= 1) profile.setMapScreen(page);
+        }
         usleep(1000 + random() % 5000);
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);

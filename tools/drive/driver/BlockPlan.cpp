@@ -85,8 +85,8 @@ private:
         }
     }
 
-    void reach(const Arrangement& arrangement, std::vector<BlockMove> moves) {
-        if (movesTo_.try_emplace(arrangement, std::move(moves)).second) {
+    void reach(const Arrangement& arrangement, const std::vector<BlockMove>& moves) {
+        if (movesTo_.try_emplace(arrangement, moves).second) {
             open_.emplace(estimate(arrangement), arrangement);
         }
     }

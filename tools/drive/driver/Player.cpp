@@ -41,7 +41,7 @@ myGameMgr& mgr() {
 
 myWorld& world() {
     if (!mgr().world) throw std::runtime_error("no level is on stage");
-    return *mgr().world.get();
+    return *mgr().world;
 }
 
 Point inWindow(Point fractions) {
@@ -157,7 +157,7 @@ Ref<myDynamicObject> Player::place(const Placement& placement) {
     scrollToShow(areaOf(placement));
     openObjectMenu();
     turnIcon(placement.name, placement.rotation);
-    const Ref<myDynamicObject> object = takeFromMenu(placement.name);
+    Ref<myDynamicObject> object = takeFromMenu(placement.name);
     if (!object) throw failure("could not be taken from the menu");
     dropAt(*object, placement.position);
     if (!standsAs(*object, placement)) throw failure("did not stay there");
