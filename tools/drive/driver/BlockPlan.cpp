@@ -81,7 +81,7 @@ private:
             next[piece] = to;
             std::vector<BlockMove> moves = movesTo_[arrangement];
             moves.push_back({piece, to});
-            reach(next, std::move(moves));
+            reach(next, moves);
         }
     }
 
