@@ -1,7 +1,9 @@
 #include "services/myPlatform.h"
 
 #include "core/Host.h"
+#include "core/Text.h"
 #include "render/FrameCache.h"
+#include "render/TextureCache.h"
 
 namespace {
 
@@ -40,13 +42,16 @@ void myPlatform::setTargetResAndExtDir(int width, int height, const std::string&
     extDir = directory;
 }
 
-void myPlatform::addAtlas(const std::string& name) {
-    frameCache().addAtlas(extPath("img/" + name + ".plist"));
-}
-
 void myPlatform::addAtlases(const std::string& family, int first, int last) {
-    for (int number = first; number <= last; ++number)
-        addAtlas(family + "_atlas_" + std::to_string(number));
+    const auto pathsEndingIn = [&](const char* extension) {
+        std::vector<std::string> paths;
+        for (int number = first; number <= last; ++number)
+            paths.push_back(
+                extPath(formatText("img/%s_atlas_%i.%s", family.c_str(), number, extension)));
+        return paths;
+    };
+    textureCache().preload(pathsEndingIn("png"));
+    for (const std::string& path : pathsEndingIn("plist")) frameCache().addAtlas(path);
 }
 
 }  // namespace floe

@@ -22,9 +22,8 @@ public:
 
     /// The path of an image, atlas, bitmap font or particle system.
     static std::string extPath(const std::string& name) { return extDir + name; }
-    /// Adds the frames of "img/<name>.plist" to the frame cache.
-    static void addAtlas(const std::string& name);
-    /// Adds "<family>_atlas_<first>" to "<family>_atlas_<last>".
+    /// Adds the frames of "img/<family>_atlas_<n>.plist" to the frame cache, for each n in the
+    /// range.
     static void addAtlases(const std::string& family, int first, int last);
 
     static void startAppirater() { startAppirater_JNI(); }

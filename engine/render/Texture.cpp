@@ -4,16 +4,15 @@
 
 namespace floe {
 
-Texture::Texture(Source source) : source_(std::move(source)) {
-    upload();
+Texture::Texture(const Image& pixels, Source source) : source_(std::move(source)) {
+    upload(pixels);
 }
 
 Texture::~Texture() {
     glDeleteTextures(1, &name_);
 }
 
-void Texture::upload() {
-    const Image image = source_();
+void Texture::upload(const Image& image) {
     size_ = image.getSize();
     clearMap_ = ClearMap(image);
     glGenTextures(1, &name_);

@@ -16,7 +16,9 @@ public:
     /// Gives the premultiplied pixels now, and again after every lost context.
     using Source = std::function<Image()>;
 
-    explicit Texture(Source source);
+    explicit Texture(const Source& source) : Texture(source(), source) {}
+    /// For pixels that are at hand already.
+    Texture(const Image& pixels, Source source);
     ~Texture() override;
 
     /// Replaces a part with premultiplied pixels. The source must give them from now on, too.
@@ -34,8 +36,8 @@ protected:
     void setSource(Source source) { source_ = std::move(source); }
 
 private:
-    void restore() override { upload(); }
-    void upload();
+    void restore() override { upload(source_()); }
+    void upload(const Image& image);
 
     Source source_;
     Size size_;

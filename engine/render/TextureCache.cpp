@@ -1,27 +1,46 @@
 #include "render/TextureCache.h"
 
+#include <future>
+
 #include "core/Report.h"
 #include "io/Files.h"
 
 namespace floe {
 namespace {
 
-Image loadPixels(const std::string& path) {
-    auto image = Image::readPng(resourcePath(path));
-    if (!image) {
-        reportMissing(path, "missing or damaged image");
-        return Image::blank(1, 1);
-    }
-    image->premultiply();
-    return std::move(*image);
+/// Touches nothing of the engine, so it may run on any thread.
+std::optional<Image> decode(const std::string& fullPath) {
+    auto image = Image::readPng(fullPath);
+    if (image) image->premultiply();
+    return image;
+}
+
+Image orStandIn(std::optional<Image> decoded, const std::string& path) {
+    if (decoded) return std::move(*decoded);
+    reportMissing(path, "missing or damaged image");
+    return Image::blank(1, 1);
 }
 
 }  // namespace
 
 Ref<Texture> TextureCache::load(const std::string& path) {
-    Ref<Texture>& texture = textures_[resourcePath(path)];
-    if (!texture) texture = make<Texture>([path] { return loadPixels(path); });
-    return texture;
+    const auto found = textures_.find(resourcePath(path));
+    return found != textures_.end() ? found->second : add(path, decode(resourcePath(path)));
+}
+
+void TextureCache::preload(const std::vector<std::string>& paths) {
+    std::map<std::string, std::future<std::optional<Image>>> decoding;
+    for (const std::string& path : paths) {
+        if (textures_.contains(resourcePath(path))) continue;
+        decoding[path] = std::async(std::launch::async, decode, resourcePath(path));
+    }
+    for (auto& [path, image] : decoding) add(path, image.get());
+}
+
+Ref<Texture> TextureCache::add(const std::string& path, std::optional<Image> decoded) {
+    const auto reload = [path] { return orStandIn(decode(resourcePath(path)), path); };
+    return textures_[resourcePath(path)] =
+               make<Texture>(orStandIn(std::move(decoded), path), reload);
 }
 
 void TextureCache::purgeUnused() {

@@ -92,19 +92,19 @@ myCPage2::myCPage2() : mySeasonComix(Season::winter) {
 
 myCPage3::myCPage3() : mySeasonComix(Season::spring) {
     announceSeason();
-    myPlatform::addAtlas("comix_atlas_3");
+    myPlatform::addAtlases("comix", 3, 3);
     addFrames(kPage3);
 }
 
 myCPage4::myCPage4() : mySeasonComix(Season::tropic) {
     announceSeason();
-    myPlatform::addAtlas("comix_atlas_4");
+    myPlatform::addAtlases("comix", 4, 4);
     addFrames(kPage4);
 }
 
 myCPage5::myCPage5() {
-    myPlatform::addAtlas("comix_atlas_5");
-    myPlatform::addAtlas("gui_atlas_8");
+    myPlatform::addAtlases("comix", 5, 5);
+    myPlatform::addAtlases("gui", 8, 8);
     addFrames(kPage5);
 }
 
