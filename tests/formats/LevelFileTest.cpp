@@ -11,6 +11,7 @@
 namespace floe {
 namespace {
 
+using namespace std::string_literals;
 using testing::HasSubstr;
 
 LevelFile sampleRace() {
@@ -105,6 +106,33 @@ TEST(BlockFile, ComesBackAsWrittenAndIsRefusedWhenDamaged) {
     EXPECT_THAT(readBlockFile(bytes).error, HasSubstr("season"));
     bytes[0] = 0;
     EXPECT_THAT(readBlockFile(bytes).error, HasSubstr("width"));
+}
+
+// Worked out by hand: each byte of a frame name is the plain one XOR (41 + the record's place + j);
+// none of these names meets a NUL, LF or CR that would keep a byte plain.
+TEST(BlockFile, KeepsItsLayoutAndKeySchedule) {
+    const BlockFile puzzle{9,
+                           6,
+                           Season::tropic,
+                           {{"tetris_line.png", {2, 3}, 90},
+                            {"tetris_quad.png", {0, 1}, 0},
+                            {"tetris_corner.png", {5, 2}, 270}}};
+    const std::string bytes =
+        "\x09\0\0\0"
+        "\x06\0\0\0"
+        "t"
+        "\x03\0\0\0"
+        // "tetris_line.png" against the keys 0x29 on, then column 2, row 3, 90 degrees.
+        "\x10\0\0\0\x5D\x4F\x5F\x5E\x44\x5D\x70\x5C\x58\x5C\x56\x1A\x45\x58\x50"
+        "\x02\0\0\0\x03\0\0\0\x5A\0\0\0"
+        // "tetris_quad.png" against 0x2A on, column 0, row 1, unturned.
+        "\x10\0\0\0\x5E\x4E\x58\x5F\x47\x5C\x6F\x40\x47\x52\x50\x1B\x46\x59\x5F"
+        "\0\0\0\0\x01\0\0\0\0\0\0\0"
+        // "tetris_corner.png" against 0x2B on, column 5, row 2, 270 degrees.
+        "\x12\0\0\0\x5F\x49\x59\x5C\x46\x43\x6E\x51\x5C\x46\x5B\x53\x45\x16\x49\x54\x5C"
+        "\x05\0\0\0\x02\0\0\0\x0E\x01\0\0"s;
+    EXPECT_EQ(writeBlockFile(puzzle), bytes);
+    EXPECT_EQ(readBlockFile(bytes).value, puzzle);
 }
 
 TEST(BlockFile, NameMustStayInTheFolder) {

@@ -28,6 +28,42 @@ TEST(ProfileFile, BytesAreThoseWorkedOutByHand) {
         "\x04\0\0\0Ann\0"
         "\0\0\0\0"s;
     EXPECT_EQ(writeProfileFile(ann), expected);
+    EXPECT_EQ(readProfileFile(expected).content, ann);
+}
+
+// Worked out by hand, byte by byte: each scrambled byte is the plain one XOR (key + j), the key
+// being 23 plus the line's place among the level lines, or 71 plus its place among the
+// achievement lines; where that XOR would give NUL, LF or CR the plain byte stays.
+TEST(ProfileFile, EachLineIsKeyedByItsPlaceInItsSection) {
+    const ProfileFile stored{
+        .levels = {{0, true, 85, 2, "none"}, {1, true, 0, 0, "none"}, {60, true, 1000, 3, "none"}},
+        .achievements = {{"ID_ICE", 0}, {"ID_EAT", 37}, {"ID_COUNT", 5}},
+        .name = "Тим",
+        .mapScreen = 2,
+    };
+    const std::string bytes =
+        "\x01\0\0\0"
+        "\x03\0\0\0"
+        // "85 2 none 1 0" against the keys 0x17 on; the blank before the 1 meets 0x20 and stays.
+        "\x0E\0\0\0\x2F\x2D\x39\x28\x3B\x72\x72\x70\x7A\x20\x10\x02\x13"
+        // "0 0 none 1 1" against 0x18 on; again the blank before the 1 stays.
+        "\x0D\0\0\0\x28\x39\x2A\x3B\x72\x72\x70\x7A\x20\x10\x02\x12"
+        // "1000 3 none 1 60" against 0x19 on.
+        "\x11\0\0\0\x28\x2A\x2B\x2C\x3D\x2D\x3F\x4E\x4E\x4C\x46\x04\x14\x06\x11\x18"
+        "\x03\0\0\0"
+        // "0 ID_ICE" against 0x47 on; the I meets 0x49 and stays.
+        "\x09\0\0\0\x77\x68\x49\x0E\x14\x05\x0E\x0B"
+        // "37 ID_EAT" against 0x48 on.
+        "\x0A\0\0\0\x7B\x7E\x6A\x02\x08\x12\x0B\x0E\x04"
+        // "5 ID_COUNT" against 0x49 on; the C would give CR and the O NUL, so both stay.
+        "\x0B\0\0\0\x7C\x6A\x02\x08\x12\x43\x4F\x05\x1F\x06"
+        // The name in UTF-8 with its NUL, not scrambled.
+        "\x07\0\0\0\xD0\xA2\xD0\xB8\xD0\xBC\0"
+        "\x02\0\0\0"s;
+    EXPECT_EQ(writeProfileFile(stored), bytes);
+    const auto [content, damage] = readProfileFile(bytes);
+    EXPECT_EQ(content, stored);
+    EXPECT_EQ(damage, "");
 }
 
 TEST(ProfileFile, RoundTrip) {
