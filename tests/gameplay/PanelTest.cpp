@@ -1,5 +1,6 @@
 #include "GameplayTest.h"
 #include "audio/Audio.h"
+#include "services/myNotyfMgr.h"
 
 namespace floe {
 namespace {
@@ -98,13 +99,45 @@ TEST_P(PauseTest, ARequestDuringAChangeOfSceneLeavesTheLevelPlayable) {
 
 TEST_P(PauseTest, AFingerLiftedOffThePenguinUnderThePanelChangesNothing) {
     open(kStart + kFinishAhead);
+    // Held for less than a tap, while a second finger taps the pause button.
     game->down(Player::screenPointOf({4, 2}), 1);
+    game->wait(0.05f);
     pause();
+    EXPECT_EQ(mgr().state, gsArranging);
     game->wait(1);
-    const gameState whenShown = mgr().state;
     game->up(Player::screenPointOf({4, 2}), 1);
-    EXPECT_EQ(mgr().state, whenShown);
+    EXPECT_EQ(mgr().state, gsArranging);
     EXPECT_FALSE(penguinMoves());
+
+    choose("RESUME");
+    game->wait(1);
+    tapCell({4, 2});
+    EXPECT_TRUE(waitForPenguin(psMove));
+}
+
+TEST_P(PauseTest, APauseIsNoTapOnThePenguin) {
+    const auto holdAndPause = [this] {
+        game->down(penguin().getBoxOnScreen().centre(), 1);
+        game->wait(0.05f);
+        pause();
+        EXPECT_THAT(myNotyfMgr::getInstance()->getQueue(), IsEmpty());
+        game->wait(1);
+        game->up(penguin().getBoxOnScreen().centre(), 1);
+        choose("RESUME");
+        game->wait(1);
+    };
+    open(kStart + "rows 30\n 25 . . . . X . . . .\n puzzle fifteen 6 3");
+    holdAndPause();
+    EXPECT_EQ(timesPlayed("snd/low_energy.wav"), 0);
+    tapCell({4, 2});
+    EXPECT_THAT(myNotyfMgr::getInstance()->getQueue(), Contains(text("CLEAR_MINI")));
+
+    open(kStart + "energy 150\n 14 . . . . X . . . .\n place clock 4 6");
+    placeAll();
+    player->start();
+    ASSERT_TRUE(waitForPenguin(psTimer));
+    holdAndPause();
+    EXPECT_EQ(penguin().state, psTimer) << "the clock still holds it";
 }
 
 TEST_P(PauseTest, AnOpenObjectMenuSellsNothingFromUnderThePanel) {

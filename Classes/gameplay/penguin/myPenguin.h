@@ -38,7 +38,9 @@ public:
 
     bool touchBegan(const Touch& touch) override;
     void touchEnded(const Touch& touch) override;
-    void touchCancelled(const Touch& touch) override { touchEnded(touch); }
+    /// The finger was taken away, not lifted, as when the level pauses under it: no tap, so the
+    /// penguin neither starts, refuses nor leaves a clock.
+    void touchCancelled(const Touch& /*touch*/) override {}
 
     penguinState state = psIdle;
     Point direction{0, 1};
