@@ -1,10 +1,12 @@
 #include "GameplayTest.h"
+#include "services/myNotyfMgr.h"
 #include "services/mySavedLevel.h"
 
 namespace floe {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 
 using LoadingTest = SeasonTest;
 
@@ -21,12 +23,17 @@ TEST_P(LoadingTest, ABadFileGivesAnEmptyFieldThatCanBeLeft) {
         const std::string name = "lvl/" + levelFileName(level);
         std::filesystem::remove(resources / name);
         if (bytes) resources.write(name, *bytes);
+        game->effectsPlayed.clear();
         ::testing::internal::CaptureStderr();
-        LevelTest::open(level++);
+        game->openLevel(level++);
+        game->wait(1);
         const std::string errors = ::testing::internal::GetCapturedStderr();
         EXPECT_THAT(errors, HasSubstr(name));
         EXPECT_EQ(std::ranges::count(errors, '\n'), 1);
         EXPECT_THAT(game->describeState(), HasSubstr(R"("miniGame":"myMiniGame")"));
+        // The field opens quietly: it has no energy, but nobody has asked for any.
+        EXPECT_THAT(myNotyfMgr::getInstance()->getQueue(), IsEmpty());
+        EXPECT_EQ(timesPlayed("snd/low_energy.wav"), 0);
 
         game->drag(at(0.5f, 0.7f), at(0.5f, 0.2f));
         game->wait(30);

@@ -39,7 +39,12 @@ myGameScene::myGameScene(const Ref<myWorld>& world) {
     world->loadLevel();
     maxEnergy_ = world->energy;
     energy_ = world->currentEnergy;
-    updateEnergyBar(0, false);
+    // An empty field has no energy, and the player has asked for none: no low-energy warning.
+    if (world->hasLevel) {
+        updateEnergyBar(0, false);
+    } else {
+        drawEnergy();
+    }
     add(world, kWorldZ);
     add(makeObjectMenu(world->getSeason()));
 }
@@ -94,13 +99,18 @@ bool myGameScene::updateEnergyBar(int delta, bool animate) {
     }
     energy_ += delta;
     maxEnergy_ = std::max(maxEnergy_, energy_);
-    const float share = static_cast<float>(energy_) / static_cast<float>(maxEnergy_);
-    energyBar_->setColor(share > kLowEnergyShare ? kHealthyBar : kRed);
-    energyBar_->setScaleX(share);
-    energyLabel_->setText(formatText("%03i", energy_));
+    drawEnergy();
     if (animate && delta != 0) showDelta(delta);
     myLevelResult::getInstance()->energy = energy_;
     return true;
+}
+
+void myGameScene::drawEnergy() {
+    const float share =
+        maxEnergy_ > 0 ? static_cast<float>(energy_) / static_cast<float>(maxEnergy_) : 0;
+    energyBar_->setColor(share > kLowEnergyShare ? kHealthyBar : kRed);
+    energyBar_->setScaleX(share);
+    energyLabel_->setText(formatText("%03i", energy_));
 }
 
 void myGameScene::reportRefusal(int delta) {

@@ -32,6 +32,8 @@ private:
     void addButtons();
     void addBattery(Season season);
     Ref<Label> addCounter(const std::string& font, Point position, int z);
+    /// The bar, its colour and the counter.
+    void drawEnergy();
     void reportRefusal(int delta);
     void showDelta(int delta);
     void resetDelta(Label& label) const;

@@ -80,6 +80,7 @@ std::vector<Placement> myWorld::buildFromFile() {
         addMiniGame({});
         return {};
     }
+    hasLevel = true;
     energy = currentEnergy = level->energy;
     for (const std::string& name : level->backgrounds) addBackObject(name);
     addFurnishings(*level);

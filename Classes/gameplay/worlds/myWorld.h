@@ -50,6 +50,8 @@ public:
     /// The level's own, and what is left of it after a restored arrangement.
     int energy = 0;
     int currentEnergy = 0;
+    /// False when the file could not be used and the field is empty.
+    bool hasLevel = false;
 
 protected:
     explicit myWorld(SeasonCast cast);
