@@ -22,6 +22,15 @@ std::optional<Image> Image::readPng(const std::string& path) {
     return image;
 }
 
+std::optional<Size> Image::readPngSize(const std::string& path) {
+    png_image png{.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_file(&png, path.c_str())) return std::nullopt;
+    const Size size{static_cast<float>(png.width), static_cast<float>(png.height)};
+    png_image_free(&png);
+    if (png.width > kLongestSide || png.height > kLongestSide) return std::nullopt;
+    return size;
+}
+
 Image Image::blank(int width, int height) {
     return {width, height,
             std::vector<Colour4>(static_cast<std::size_t>(width) * height, {0, 0, 0, 0})};

@@ -12,6 +12,9 @@ namespace floe {
 struct Image {
     /// None for a missing or damaged file.
     static std::optional<Image> readPng(const std::string& path);
+    /// What the file's header says, even when the pixels after it are damaged. None if the header
+    /// itself cannot be read.
+    static std::optional<Size> readPngSize(const std::string& path);
     /// Transparent.
     static Image blank(int width, int height);
 

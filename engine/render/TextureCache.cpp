@@ -1,5 +1,7 @@
 #include "render/TextureCache.h"
 
+#include <algorithm>
+#include <cmath>
 #include <future>
 
 #include "core/Report.h"
@@ -15,17 +17,22 @@ std::optional<Image> decode(const std::string& fullPath) {
     return image;
 }
 
-Image orStandIn(std::optional<Image> decoded, const std::string& path) {
+Image orStandIn(std::optional<Image> decoded, const std::string& path, Size standIn) {
     if (decoded) return std::move(*decoded);
     reportMissing(path, "missing or damaged image");
-    return Image::blank(1, 1);
+    const Size size = Image::readPngSize(resourcePath(path)).value_or(standIn);
+    const auto pixels = [](float length) {
+        return std::max(1, static_cast<int>(std::lround(length)));
+    };
+    return Image::blank(pixels(size.width), pixels(size.height));
 }
 
 }  // namespace
 
-Ref<Texture> TextureCache::load(const std::string& path) {
+Ref<Texture> TextureCache::load(const std::string& path, Size standIn) {
     const auto found = textures_.find(resourcePath(path));
-    return found != textures_.end() ? found->second : add(path, decode(resourcePath(path)));
+    return found != textures_.end() ? found->second
+                                    : add(path, decode(resourcePath(path)), standIn);
 }
 
 void TextureCache::preload(const std::vector<std::string>& paths) {
@@ -34,13 +41,16 @@ void TextureCache::preload(const std::vector<std::string>& paths) {
         if (textures_.contains(resourcePath(path))) continue;
         decoding[path] = std::async(std::launch::async, decode, resourcePath(path));
     }
-    for (auto& [path, image] : decoding) add(path, image.get());
+    for (auto& [path, image] : decoding) add(path, image.get(), kUnknownSize);
 }
 
-Ref<Texture> TextureCache::add(const std::string& path, std::optional<Image> decoded) {
-    const auto reload = [path] { return orStandIn(decode(resourcePath(path)), path); };
+Ref<Texture> TextureCache::add(const std::string& path, std::optional<Image> decoded,
+                               Size standIn) {
+    const auto reload = [path, standIn] {
+        return orStandIn(decode(resourcePath(path)), path, standIn);
+    };
     return textures_[resourcePath(path)] =
-               make<Texture>(orStandIn(std::move(decoded), path), reload);
+               make<Texture>(orStandIn(std::move(decoded), path, standIn), reload);
 }
 
 void TextureCache::purgeUnused() {

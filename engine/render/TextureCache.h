@@ -10,14 +10,17 @@ namespace floe {
 
 class TextureCache {
 public:
-    /// A missing or damaged image is reported and gives one transparent pixel.
-    Ref<Texture> load(const std::string& path);
+    static constexpr Size kUnknownSize{1, 1};
+
+    /// A missing or damaged image is reported and gives a transparent stand-in, as large as the
+    /// file's header says, or else `standIn`, so that what is laid out by its size stays in place.
+    Ref<Texture> load(const std::string& path, Size standIn = kUnknownSize);
     /// Decodes the images side by side, which is quicker than loading one after another.
     void preload(const std::vector<std::string>& paths);
     void purgeUnused();
 
 private:
-    Ref<Texture> add(const std::string& path, std::optional<Image> decoded);
+    Ref<Texture> add(const std::string& path, std::optional<Image> decoded, Size standIn);
 
     std::map<std::string, Ref<Texture>> textures_;
 };

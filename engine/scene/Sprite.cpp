@@ -28,8 +28,8 @@ Ref<Sprite> Sprite::fromFrame(const std::string& frameName) {
     return make<Sprite>(frameCache().find(frameName));
 }
 
-Ref<Sprite> Sprite::fromFile(const std::string& path) {
-    const auto texture = textureCache().load(path);
+Ref<Sprite> Sprite::fromFile(const std::string& path, Size standIn) {
+    const auto texture = textureCache().load(path, standIn);
     auto sprite = fromTexture(texture, {{}, texture->getSize()});
     sprite->frame_->name = path;
     sprite->frame_->hole = texture->getClearMap().findHole(sprite->frame_->area);

@@ -4,6 +4,7 @@
 
 #include "render/Blend.h"
 #include "render/SpriteFrame.h"
+#include "render/TextureCache.h"
 #include "scene/Node.h"
 
 namespace floe {
@@ -12,7 +13,8 @@ namespace floe {
 class Sprite : public Node {
 public:
     static Ref<Sprite> fromFrame(const std::string& frameName);
-    static Ref<Sprite> fromFile(const std::string& path);
+    /// A file that cannot be read keeps the size that its header gives, or else `standIn`.
+    static Ref<Sprite> fromFile(const std::string& path, Size standIn = TextureCache::kUnknownSize);
     /// `area` counts pixels from the texture's first row: the top of an image, but the bottom of a
     /// render texture, whose pieces therefore need `setFlipY`.
     static Ref<Sprite> fromTexture(const Ref<Texture>& texture, const Rect& area);

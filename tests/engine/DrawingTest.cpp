@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/View.h"
+#include "io/Files.h"
 #include "render/Canvas.h"
 #include "render/FrameCache.h"
 #include "render/RenderTexture.h"
@@ -196,6 +197,25 @@ TEST_F(DrawingTest, PurgeDropsOnlyWhatNothingRefersTo) {
     stage().purgeCachedData();
     EXPECT_EQ(GpuResource::getLiveCount(), inUse - 1);
     EXPECT_EQ(pixel(50, 50), kGreenFill);
+}
+
+TEST_F(DrawingTest, PictureThatCannotBeReadKeepsTheSizeItShouldHave) {
+    writeImage("whole.png", kRedFill, kRedFill);
+    const std::string bytes = readFile(folder / "whole.png").value();
+    folder.write("cut.png", bytes.substr(0, bytes.size() / 2));
+    // Short of the header, which holds the size.
+    folder.write("stub.png", bytes.substr(0, 20));
+    const Size named{30, 12};
+    for (const auto& [name, size] :
+         {std::pair{"cut.png", Size{20, 20}}, {"stub.png", named}, {"absent.png", named}}) {
+        SCOPED_TRACE(name);
+        ::testing::internal::CaptureStderr();
+        const auto sprite = put(Sprite::fromFile(name, named), {50, 50});
+        EXPECT_EQ(sprite->getSize(), size);
+        EXPECT_EQ(pixel(50, 50), kBackground);
+        EXPECT_EQ(std::ranges::count(::testing::internal::GetCapturedStderr(), '\n'), 1);
+        sprite->remove();
+    }
 }
 
 TEST_F(DrawingTest, BurstStaysWhereItWasBornAndDiesOut) {

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "ScreenTest.h"
+#include "io/Files.h"
 #include "screens/credits/myCrSlide.h"
 #include "screens/menu/myCloud.h"
 #include "services/myCloudDialog.h"
@@ -178,6 +179,54 @@ TEST_F(MainMenuTest, CreditsPhotosAreDraggedAndSpringBack) {
 
     game->press("btn_back_cr_n.png");
     game->waitForScene("myMainMenuScene");
+}
+
+using DamagedPictureTest = ScreenTest;
+
+/// Where each button on show lies, by its picture and tag.
+std::map<std::string, Point> buttonPlaces() {
+    std::map<std::string, Point> places;
+    for (SpriteItem* item : findAll<SpriteItem>()) {
+        if (!item->isShowing()) continue;
+        const std::string key = item->getNormalFrame() + " " + std::to_string(item->getTag());
+        places[key] = item->getBoxOnScreen().centre();
+    }
+    return places;
+}
+
+TEST_F(DamagedPictureTest, MainMenuKeepsItsButtonsWhereTheyAreWithThePictureWhole) {
+    expectMissing();
+    openMainMenu();
+    const auto places = buttonPlaces();
+    ASSERT_GE(places.size(), 10U);
+
+    const auto cut = [&](const std::string& name) {
+        const std::string bytes = readFile(resources / name).value();
+        return std::optional(bytes.substr(0, bytes.size() / 2));
+    };
+    // The box is laid out in the logo's units; the buttons come from an atlas.
+    const std::pair<std::string, std::optional<std::string>> damages[] = {
+        {"img/logo.png", std::nullopt},
+        {"img/logo.png", cut("img/logo.png")},
+        {"img/gui_atlas_2.png", cut("img/gui_atlas_2.png")},
+    };
+    for (const auto& [name, bytes] : damages) {
+        SCOPED_TRACE(name + (bytes ? " cut short" : " missing"));
+        const std::string whole = readFile(resources / name).value();
+        std::filesystem::remove(resources / name);
+        if (bytes) resources.write(name, *bytes);
+
+        ::testing::internal::CaptureStderr();
+        openMainMenu();
+        const std::string errors = ::testing::internal::GetCapturedStderr();
+        EXPECT_THAT(errors, HasSubstr(name));
+        EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
+        EXPECT_EQ(buttonPlaces(), places);
+        game->press("info_btn_n.png");
+        game->waitForScene("myCreditsScene");
+
+        resources.write(name, whole);
+    }
 }
 
 using MainMenuLayoutTest = BilingualTest;

@@ -1,5 +1,6 @@
 #include "screens/menu/myMainMenuScene.h"
 
+#include <cmath>
 #include <span>
 
 #include "scene/Stage.h"
@@ -23,6 +24,11 @@ constexpr int kPanelZ = 512;
 constexpr int kTagZ = 3;
 constexpr int kHandleZ = 5;
 constexpr int kButtonsZ = 10;
+
+/// The logo as drawn for a window 768 wide. The box is laid out in its units, so a logo that
+/// cannot be read stands in at this size and leaves every button where it belongs.
+constexpr Size kDrawnLogo{768, 340};
+constexpr float kDrawnForWidth = 768;
 
 /// Far ones first, each with its head start on its way across.
 constexpr std::pair<cloud_type, int> kClouds[] = {{ctFar, 0},     {ctFar, 25},   {ctFar, 50},
@@ -96,7 +102,10 @@ myMainMenuScene::myMainMenuScene() {
     mgr->unsetCurrentUser();
     reseedRandom();
     addSky();
-    const auto logo = add(Sprite::fromFile(myPlatform::extPath("img/logo.png")));
+    const float scale = mgr->winSize.width / kDrawnForWidth;
+    const auto logo = add(Sprite::fromFile(
+        myPlatform::extPath("img/logo.png"),
+        {std::round(kDrawnLogo.width * scale), std::round(kDrawnLogo.height * scale)}));
     logo->setPosition(mgr->winSize.at(0.5f, 0.83f));
     addBox(logo->getSize());
     add(make<myMenuPenguin>())->setPosition(mgr->winSize.at(0.15f, 0.2f));
