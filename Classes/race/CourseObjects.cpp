@@ -9,8 +9,7 @@ constexpr Size kWholeRow{kGridColumns, 1};
 }  // namespace
 
 myRaceBackObject::myRaceBackObject(Season season, const std::string& /*name*/)
-    : myBackObject(Sprite::fromFile(
-          myPlatform::extPath("img/" + std::string(seasonName(season)) + "_water_race.png"))) {}
+    : myBackObject(waterPicture(season, "_water_race.png")) {}
 
 myWinterRaceFinish::myWinterRaceFinish(Point cell)
     : myObject("winter_finish.png", objectType::kFinish, {2, 1}) {

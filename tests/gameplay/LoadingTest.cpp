@@ -77,5 +77,28 @@ TEST_P(LoadingTest, RestartsLeaveNoNodesBehind) {
 
 INSTANTIATE_TEST_SUITE_P(Seasons, LoadingTest, kEverySeason);
 
+using WaterPictureTest = GameplayTest;
+
+TEST_F(WaterPictureTest, LevelKeepsItsLengthWithoutItsWater) {
+    expectMissing();
+    for (const int index :
+         {levelOf(Season::spring), levelOf(Season::tropic), raceLevelOf(Season::spring)}) {
+        const std::string name = "img/" + std::string(seasonName(seasonOfLevel(index))) +
+                                 (isRace(index) ? "_water_race.png" : "_water.png");
+        SCOPED_TRACE(name);
+        launch();
+        open(index);
+        const Size whole = mgr().getWorldSize();
+        std::filesystem::remove(resources / name);
+        ::testing::internal::CaptureStderr();
+        launch();
+        open(index);
+        const std::string errors = ::testing::internal::GetCapturedStderr();
+        EXPECT_THAT(errors, HasSubstr(name));
+        EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
+        EXPECT_EQ(mgr().getWorldSize(), whole);
+    }
+}
+
 }  // namespace
 }  // namespace floe

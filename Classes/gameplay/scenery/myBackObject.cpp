@@ -7,6 +7,8 @@ namespace floe {
 namespace {
 
 constexpr float kSweepTime = 3;
+/// The water panel's height in cells; it is as wide as the window.
+constexpr int kWaterRows = 10;
 
 Action dimming() {
     return forever(sequence(fadeTo(3, 128), fadeTo(3, 255)));
@@ -27,14 +29,19 @@ Action glowPulse() {
                             together(fadeTo(15, 255), scaleTo(15, 1))));
 }
 
+Ref<Sprite> waterPicture(Season season, const std::string& suffix) {
+    const myGameMgr& mgr = *myGameMgr::getInstance();
+    return Sprite::fromFile(myPlatform::extPath("img/" + std::string(seasonName(season)) + suffix),
+                            {mgr.winSize.width, static_cast<float>(kWaterRows * mgr.cell)});
+}
+
 myBackObject::myBackObject(const Ref<Sprite>& picture) : CulledNode(0.5f, 0.025f) {
     add(picture, -10)->setBlend(Blend::Replace);
     setSize(picture->getSize());
 }
 
 myWaterBackObject::myWaterBackObject(Season season, const std::string& /*name*/)
-    : myBackObject(Sprite::fromFile(
-          myPlatform::extPath("img/" + std::string(seasonName(season)) + "_water.png"))) {
+    : myBackObject(waterPicture(season, "_water.png")) {
     addGlow();
     season == Season::spring ? addPondShores() : addLagoonShores();
 }

@@ -8,6 +8,10 @@
 
 namespace floe {
 
+/// The season's water panel from its file ("_water.png" or "_water_race.png"). One that cannot be
+/// read keeps the panel's size, by which the level's length is measured.
+Ref<Sprite> waterPicture(Season season, const std::string& suffix);
+
 /// One panel of a level's background, opaque and centred on its position.
 class myBackObject : public CulledNode {
 protected:
