@@ -5,6 +5,11 @@ namespace {
 
 constexpr Size kSlantLine{kGridColumns, 0.2f};
 constexpr Size kWholeRow{kGridColumns, 1};
+/// The slant after the line rises a row in two columns, so from the line's left end it meets the
+/// jetty nearly four rows up: the goal reaches that high.
+constexpr Rect kJetty{{8, 0}, {2, 4}};
+/// The finish counts as near the screen, and so can be met, while any of the slant's way is.
+constexpr Size kLineToJetty{kGridColumns, kJetty.top()};
 
 }  // namespace
 
@@ -19,11 +24,11 @@ myWinterRaceFinish::myWinterRaceFinish(Point cell)
 }
 
 mySpringRaceFinish::mySpringRaceFinish(Point cell)
-    : myObject("spring_finish.png", objectType::kFinish, kSlantLine) {
+    : myObject("spring_finish.png", objectType::kFinish, kLineToJetty) {
     sprite = addPicture(*this, name);
     sprite->setAnchor({0, 0});
-    sprite->setPosition(getSize().at(1, 1));
-    addSensor(sensorType::kFinish, {{8, 0}, {2, 2}});
+    sprite->setPosition(Point{kSlantLine.width, kSlantLine.height} * mgr->cellSize);
+    addSensor(sensorType::kFinish, kJetty);
     addSensor(sensorType::kFinishTurn, {{}, kSlantLine});
     setGridPosition(cell);
 }

@@ -97,5 +97,28 @@ TEST_P(CourseTest, TheRealRaceIsLostUnsteeredAndWonAfterARestart) {
 
 INSTANTIATE_TEST_SUITE_P(Seasons, CourseTest, kEverySeason);
 
+/// One map line with a sign in one column.
+std::string lane(int row, int column, char sign) {
+    std::string line = std::to_string(row);
+    for (int i = 0; i < kGridColumns; ++i) line += i == column ? std::string(" ") + sign : " .";
+    return line + "\n";
+}
+
+/// The column in which the penguin walks up to the spring finish, whose line spans the field.
+class SpringFinishTest : public GameplayTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SpringFinishTest, ThePenguinWinsFromWhicheverColumnItCrossesTheLine) {
+    const int column = GetParam();
+    // The goal's sign in the last column puts the line's left end on the field's.
+    LevelTest::open(
+        "energy 100\nrows 30\n" + lane(12, 8, 'X') + lane(3, column, 'P') + lane(2, column, 'P'),
+        raceLevelOf(Season::spring));
+    player->start();
+    EXPECT_EQ(waitForEnd(), gsWon);
+    EXPECT_EQ(timesPlayed("snd/bang.wav"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Columns, SpringFinishTest, ::testing::Range(0, kGridColumns));
+
 }  // namespace
 }  // namespace floe
