@@ -1,5 +1,6 @@
 #include "RaceTest.h"
 #include "audio/Audio.h"
+#include "gameplay/objects/myStaticObject.h"
 
 namespace floe {
 namespace {
@@ -93,6 +94,88 @@ TEST_P(CourseTest, TheRealRaceIsLostUnsteeredAndWonAfterARestart) {
     EXPECT_TRUE(user().levels[race() + 1].open);
     game->wait(2);
     EXPECT_THAT(audio().getAudibleEffects(), Not(Contains(EndsWith("_move.wav"))));
+}
+
+TEST_P(CourseTest, EachSeasonBuildsTheObstaclesOfItsOwnCodesAsWallsAndSkipsTheRest) {
+    constexpr int kNone = -1;
+    struct Obstacle {
+        const char* code;
+        GridCell cell;
+        GridCell cells;
+        const char* picture;
+        /// In winter, spring and the tropics; none where the season has no such code.
+        std::array<int, 3> rotation;
+    };
+    const Obstacle obstacles[] = {
+        {"1_2_1", {0, 4}, {1, 2}, "1_2_1.png", {0, 0, 0}},
+        {"2_1_1", {1, 4}, {2, 1}, "1_2_1.png", {90, 90, 90}},
+        {"2_2_1", {6, 4}, {2, 2}, "2_2_1.png", {0, 0, 0}},
+        {"1_3_1", {8, 4}, {1, 3}, "1_3_1.png", {0, 0, 0}},
+        {"3_1_1", {0, 8}, {3, 1}, "1_3_1.png", {90, 90, 90}},
+        // In the penguin's way.
+        {"1_1_1", {4, 12}, {1, 1}, "1_1_1.png", {0, 0, 180}},
+        {"1_2_2", {8, 8}, {1, 2}, "1_2_2.png", {kNone, 0, kNone}},
+        {"2_1_2", {6, 10}, {2, 1}, "1_2_2.png", {kNone, 90, kNone}},
+        {"4_4_1", {1, 10}, {4, 4}, "4_4_1.png", {kNone, kNone, kNone}},
+    };
+    install(kCourse, race());
+    // Written past the notation, which refuses a code that the season lacks.
+    for (const Obstacle& obstacle : obstacles)
+        source.level.terrain.push_back({obstacle.code, obstacle.cell});
+    installSource();
+    LevelTest::open(race());
+    game->wait(0.2f);
+
+    const float cell = mgr().cellSize;
+    std::size_t drawn = 0;
+    for (const Obstacle& obstacle : obstacles) {
+        SCOPED_TRACE(obstacle.code);
+        const int rotation = obstacle.rotation[static_cast<std::size_t>(GetParam())];
+        const auto blocks = findAll<myStaticObject>();
+        const auto found = std::ranges::find_if(
+            blocks, [&](const myStaticObject* block) { return block->name == obstacle.code; });
+        if (rotation == kNone) {
+            EXPECT_EQ(found, blocks.end());
+            continue;
+        }
+        ASSERT_NE(found, blocks.end());
+        const myStaticObject& block = **found;
+        ++drawn;
+        EXPECT_EQ(block.type, objectType::kStatic);
+        EXPECT_TRUE(std::ranges::any_of(mgr().getGameObjects(),
+                                        [&](const auto& object) { return object == &block; }));
+
+        const Size size{obstacle.cells.column * cell, obstacle.cells.row * cell};
+        EXPECT_EQ(block.getBoxInParent(), (Rect{mgr().gridToWorld(toPoint(obstacle.cell)), size}));
+        std::vector<GridCell> covered;
+        for (const auto& marker : block.getGridObjects())
+            covered.push_back(toCell(marker->getGridPosition()) - obstacle.cell);
+        std::vector<GridCell> expected;
+        for (int column = 0; column < obstacle.cells.column; ++column) {
+            for (int row = 0; row < obstacle.cells.row; ++row) expected.push_back({column, row});
+        }
+        EXPECT_EQ(covered, expected);
+        ASSERT_EQ(block.getSensors().size(), 1U);
+        EXPECT_EQ(block.getSensors().front()->type, sensorType::kBorder);
+        EXPECT_EQ(block.getSensors().front()->boundingBox(), block.getBoxOnScreen());
+
+        // The batch holds the picture centred on the block, and no waves.
+        std::vector<const Sprite*> pictures;
+        for (const auto& child : mgr().getObjectBatch()->getChildren()) {
+            const auto* picture = dynamic_cast<const Sprite*>(child.get());
+            if (picture && picture->getPosition() == block.getPosition() + size.centre())
+                pictures.push_back(picture);
+        }
+        ASSERT_EQ(pictures.size(), 1U);
+        EXPECT_EQ(pictures.front()->getFrame()->name, obstacle.picture);
+        EXPECT_EQ(pictures.front()->getRotation(), static_cast<float>(rotation));
+        EXPECT_EQ(pictures.front()->getZ(), -30);
+    }
+    EXPECT_EQ(findAll<myStaticObject>().size(), drawn);
+
+    player->start();
+    EXPECT_EQ(waitForEnd(), gsLost);
+    EXPECT_EQ(timesPlayed("snd/bang.wav"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seasons, CourseTest, kEverySeason);
