@@ -28,6 +28,7 @@ public:
     /// Mirrors the picture inside its box.
     void setFlipX(bool flipped) { flipX_ = flipped; }
     void setFlipY(bool flipped) { flipY_ = flipped; }
+    bool isFlippedX() const { return flipX_; }
     void setBlend(Blend blend) { blend_ = blend; }
 
 protected:
