@@ -237,5 +237,217 @@ TEST_P(SceneryInEverySeason, NothingButTheTropicsHasCrabs) {
 
 INSTANTIATE_TEST_SUITE_P(Seasons, SceneryInEverySeason, kEverySeason);
 
+TEST_P(SceneryInEverySeason, PausingTheLevelHoldsAllTheScenery) {
+    install(kStart + kFinishAhead + "rows 40", levelOf(GetParam()));
+    source.level.crabs = {{"crab.png", 2, 4, 0}};
+    installSource();
+    LevelTest::open(source.index);
+    // Everything that moves, turns or fades by itself.
+    const auto looks = [] {
+        std::vector<float> seen;
+        for (const Sprite* sprite : findAll<Sprite>(&world())) {
+            const Point place = sprite->getPosition();
+            seen.insert(seen.end(), {place.x, place.y, sprite->getRotation(), sprite->getScaleX(),
+                                     static_cast<float>(sprite->getOpacity())});
+        }
+        return seen;
+    };
+    pause();
+    game->wait(0.5f);
+    const auto held = looks();
+    game->wait(2);
+    EXPECT_EQ(looks(), held);
+    choose("RESUME");
+    // Once the panel has gone.
+    game->wait(1);
+    EXPECT_NE(looks(), held);
+}
+
+/// Spring and the tropics.
+class WaterTest : public SceneryTest, public ::testing::WithParamInterface<Season> {};
+
+TEST_F(SceneryTest, ReedsStandEveryTenRowsButBesideThePuzzle) {
+    // Band middles, in cells: a puzzle's rows hide those that they span, both ends included.
+    const std::pair<std::string, std::vector<float>> cases[] = {
+        {"puzzle fifteen 5 3", {15, 25, 35}},
+        {"puzzle fifteen 16 3", {5, 15, 35}},
+        {"", {5, 15, 25, 35}},
+    };
+    for (const auto& [puzzle, middles] : cases) {
+        SCOPED_TRACE(puzzle);
+        open(kStart + "rows 40\n38  X . . . . . . . .\n" + puzzle, Season::spring);
+        std::vector<float> found;
+        for (const myCane* reeds : byHeight(findAll<myCane>())) {
+            found.push_back((reeds->getPosition().y + panelHeight() / 2) / mgr().cellSize);
+            // Each band shows its reeds on both edges of the window, level with its middle.
+            const Rect left = inField(onlyPicture(const_cast<myCane*>(reeds), "cane_left.png"));
+            const Rect right = inField(onlyPicture(const_cast<myCane*>(reeds), "cane_right.png"));
+            EXPECT_NEAR(left.origin.x, 0, 0.01);
+            EXPECT_NEAR(right.right(), mgr().winSize.width, 0.01);
+            EXPECT_NEAR(left.centre().y, found.back() * mgr().cellSize, 0.01);
+            EXPECT_NEAR(right.centre().y, found.back() * mgr().cellSize, 0.01);
+        }
+        EXPECT_THAT(found, ElementsAreArray(middles));
+    }
+
+    // Drawn only near the window, which is grown by a quarter here. The last level has no puzzle.
+    const auto drawn = [] {
+        std::vector<int> bands;
+        for (const myCane* reeds : byHeight(findAll<myCane>())) {
+            if (reeds->onScreen)
+                bands.push_back(static_cast<int>(reeds->getPosition().y / panelHeight()));
+        }
+        return bands;
+    };
+    EXPECT_THAT(drawn(), ElementsAre(0, 1));
+    scrollToTop();
+    EXPECT_THAT(drawn(), ElementsAre(2, 3));
+}
+
+TEST_P(WaterTest, ATreesShadowSlidesDownAsItRisesOnTheScreen) {
+    // Where each tree's foot is to lie on the screen, as a share of its height, and how many cells
+    // lower its shadow then lies.
+    const std::pair<float, float> cases[] = {{0.5f, 0.5f}, {0.25f, 0.25f}, {2, 1},
+                                             {1.2f, 1},    {-1, -0.2f},    {-0.1f, -0.1f}};
+    install(kStart + kFinishAhead + "rows 80", levelOf(GetParam()));
+    installSource();
+    LevelTest::open(source.index);
+    const float bottom = world().sidedLayer->toScreen({}).y;
+    const float height = mgr().winSize.height;
+    const float cell = mgr().cellSize;
+    for (const auto& [onScreen, lower] : cases)
+        source.level.sideScenery.push_back(
+            {"tree_01_1", (onScreen * height - bottom) / cell, true});
+    installSource();
+    LevelTest::open(source.index);
+    ASSERT_EQ(world().sidedLayer->toScreen({}).y, bottom);
+
+    const auto trees = byHeight(picturesOf(world().sidedBatch.get(), "tree_01.png"));
+    const auto shadows = byHeight(picturesOf(world().sidedBatch.get(), "tree_01_sh.png"));
+    ASSERT_THAT(shadows, SizeIs(std::size(cases)));
+    std::vector<std::pair<float, float>> sorted(std::begin(cases), std::end(cases));
+    std::ranges::sort(sorted);
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        SCOPED_TRACE(sorted[i].first);
+        EXPECT_NEAR(trees[i]->getPosition().y - shadows[i]->getPosition().y,
+                    sorted[i].second * cell, 0.01);
+        EXPECT_EQ(trees[i]->getPosition().x, shadows[i]->getPosition().x);
+    }
+    // At the level's top they all lie far below the screen.
+    scrollToTop();
+    for (std::size_t i = 0; i < sorted.size(); ++i)
+        EXPECT_NEAR(trees[i]->getPosition().y - shadows[i]->getPosition().y, -0.2f * cell, 0.01);
+}
+
+TEST_F(SceneryTest, CrabsRockTheirClawsOutOfStep) {
+    install(kStart + kFinishAhead, levelOf(Season::tropic));
+    source.level.crabs = {{"crab.png", 1, 5, 0}};
+    installSource();
+    LevelTest::open(source.index);
+    myCrab* crab = findFirst<myCrab>();
+    ASSERT_TRUE(crab);
+    Sprite& left = onlyPicture(crab, "crab_l.png");
+    Sprite& right = onlyPicture(crab, "crab_r.png");
+    // Under the body.
+    EXPECT_LT(left.getZ(), 0);
+    EXPECT_LT(right.getZ(), 0);
+    std::vector<float> lefts;
+    std::vector<float> rights;
+    watch(10, [&] {
+        lefts.push_back(left.getRotation());
+        rights.push_back(right.getRotation());
+    });
+    const auto range = [](const std::vector<float>& turns) {
+        const auto [least, most] = std::ranges::minmax(turns);
+        return most - least;
+    };
+    EXPECT_NEAR(range(lefts), 15, 0.01);
+    EXPECT_NEAR(range(rights), 20, 0.01);
+    // The left claw's cycle is 5 s and the right one's 4.3 s.
+    EXPECT_NEAR(lefts[300], lefts[0], 0.01);
+    EXPECT_NEAR(lefts[599], lefts[299], 0.01);
+    EXPECT_NEAR(rights[258], rights[0], 0.01);
+    EXPECT_GT(std::abs(rights[300] - rights[0]), 1);
+}
+
+TEST_P(WaterTest, TheOuterWavesTakeTurnsAtBothShores) {
+    const bool spring = GetParam() == Season::spring;
+    LevelTest::open(kStart + kFinishAhead, GetParam());
+    myBackObject* panel = byHeight(findAll<myBackObject>())[1];
+    const float cycle = spring ? 12 : 18;
+    const int pairs = spring ? 3 : 4;
+    const float step = mgr().cellSize * (spring ? 1.0f / 9 : 0.3f);
+    struct Wave {
+        Sprite* sprite;
+        int pair;
+        float rest;
+        float outwards;
+        /// Of each frame: when, whether it shows, and how far it lies outside its place.
+        std::vector<std::tuple<double, bool, float>> frames;
+    };
+    std::vector<Wave> waves;
+    for (int pair = 2; pair <= pairs; ++pair) {
+        for (const bool left : {true, false}) {
+            Sprite& wave =
+                onlyPicture(panel, formatText("g_%s_wave_%i.png", left ? "left" : "right", pair));
+            ASSERT_EQ(wave.getOpacity(), 0);
+            waves.push_back({&wave, pair, wave.getPosition().x, left ? -1.0f : 1.0f, {}});
+        }
+    }
+    std::set<int> innerOpacities;
+    watch(2 * cycle, [&] {
+        for (Wave& wave : waves) {
+            wave.frames.emplace_back(game->getTime(), wave.sprite->getOpacity() > 0,
+                                     (wave.sprite->getPosition().x - wave.rest) * wave.outwards);
+        }
+        for (const char* side : {"left", "right"})
+            innerOpacities.insert(
+                onlyPicture(panel, formatText("g_%s_wave_1.png", side)).getOpacity());
+    });
+
+    const double frame = 1.0 / 60;
+    for (const Wave& wave : waves) {
+        SCOPED_TRACE(wave.pair);
+        // Its showings, from the first frame to the last.
+        std::vector<std::pair<double, double>> showings;
+        float least = 0;
+        float most = 0;
+        for (const auto& [time, showing, out] : wave.frames) {
+            if (!showing) continue;
+            if (showings.empty() || time - showings.back().second > 2 * frame)
+                showings.emplace_back(time, time);
+            showings.back().second = time;
+            least = std::min(least, out);
+            most = std::max(most, out);
+        }
+        // Between showings it rests in its place.
+        for (const auto& [time, showing, out] : wave.frames) {
+            const bool near = std::ranges::any_of(showings, [&](const auto& shown) {
+                return time > shown.first - 2 * frame && time < shown.second + 2 * frame;
+            });
+            if (!near) ASSERT_NEAR(out, 0, 0.01) << time;
+        }
+        ASSERT_THAT(showings, SizeIs(2));
+        for (const auto& [first, last] : showings) EXPECT_NEAR(last - first, 3, 3 * frame);
+        EXPECT_NEAR(showings[1].first - showings[0].first, cycle, 2 * frame);
+        // The pairs follow one another 6 s apart, and both waves of a pair show at once.
+        const auto& firstWave = waves.front().frames;
+        const double firstShown = std::get<0>(
+            *std::ranges::find_if(firstWave, [](const auto& f) { return std::get<1>(f); }));
+        const double offset = std::fmod(showings[0].first - firstShown + cycle, cycle);
+        EXPECT_NEAR(offset, 6 * (wave.pair - 2), 2 * frame);
+        // In spring it sweeps outwards across its place, in the tropics outwards from it.
+        // Give or take one frame of the glide.
+        const float glide = step / 60 + 0.01f;
+        EXPECT_NEAR(least, spring ? -step : 0, glide);
+        EXPECT_NEAR(most, step, glide);
+    }
+    // The inner pair only dims, between half and full.
+    EXPECT_EQ(*innerOpacities.begin(), 128);
+    EXPECT_EQ(*innerOpacities.rbegin(), 255);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seasons, WaterTest, ::testing::Values(Season::spring, Season::tropic));
+
 }  // namespace
 }  // namespace floe
