@@ -263,6 +263,52 @@ TEST_P(SceneryInEverySeason, PausingTheLevelHoldsAllTheScenery) {
     EXPECT_NE(looks(), held);
 }
 
+TEST_F(SceneryTest, BirdsFlyAFixedStepEachFrameWhateverTheFrameRate) {
+    // Points a frame: the albatross 0.75 units, a siskin that and a whole number of points below
+    // half a unit more, drawn anew with each target.
+    const float unit = 8;
+    for (const int rate : {60, 30}) {
+        SCOPED_TRACE(rate);
+        for (const Season season : {Season::winter, Season::spring}) {
+            SCOPED_TRACE(seasonName(season));
+            LevelTest::open(kStart + kFinishAhead + "rows 50", season);
+            ASSERT_EQ(mgr().moveUnit, unit);
+            game->setFrameRate(rate);
+            std::vector<Sprite*> birds;
+            for (Sprite* sprite : findAll<Sprite>(&world())) {
+                const std::string frame = frameOf(*sprite);
+                if (frame == "alb.png" || frame.starts_with("siskin_")) birds.push_back(sprite);
+            }
+            ASSERT_THAT(birds, SizeIs(season == Season::winter ? 1 : 2));
+            std::vector<Point> last;
+            for (const Sprite* bird : birds) last.push_back(bird->getPosition());
+            std::set<float> steps;
+            std::vector<float> lowest(birds.size(), 1e9f);
+            std::vector<float> highest(birds.size(), -1e9f);
+            for (int frame = 0; frame < 40 * rate; ++frame) {
+                game->frame();
+                for (std::size_t i = 0; i < birds.size(); ++i) {
+                    const Point now = birds[i]->getPosition();
+                    steps.insert(std::round((now - last[i]).length() * 100) / 100);
+                    last[i] = now;
+                    lowest[i] = std::min(lowest[i], now.x);
+                    highest[i] = std::max(highest[i], now.x);
+                }
+            }
+            if (season == Season::winter) {
+                EXPECT_THAT(steps, ElementsAre(0.75f * unit));
+            } else {
+                EXPECT_THAT(steps, ::testing::IsSubsetOf({6.0f, 7.0f, 8.0f, 9.0f}));
+                // Siskins cross from beyond one side of the field to beyond the other.
+                for (std::size_t i = 0; i < birds.size(); ++i) {
+                    EXPECT_LT(lowest[i], 0);
+                    EXPECT_GT(highest[i], mgr().winSize.width);
+                }
+            }
+        }
+    }
+}
+
 /// Spring and the tropics.
 class WaterTest : public SceneryTest, public ::testing::WithParamInterface<Season> {};
 
@@ -277,11 +323,11 @@ TEST_F(SceneryTest, ReedsStandEveryTenRowsButBesideThePuzzle) {
         SCOPED_TRACE(puzzle);
         open(kStart + "rows 40\n38  X . . . . . . . .\n" + puzzle, Season::spring);
         std::vector<float> found;
-        for (const myCane* reeds : byHeight(findAll<myCane>())) {
+        for (myCane* reeds : byHeight(findAll<myCane>())) {
             found.push_back((reeds->getPosition().y + panelHeight() / 2) / mgr().cellSize);
             // Each band shows its reeds on both edges of the window, level with its middle.
-            const Rect left = inField(onlyPicture(const_cast<myCane*>(reeds), "cane_left.png"));
-            const Rect right = inField(onlyPicture(const_cast<myCane*>(reeds), "cane_right.png"));
+            const Rect left = inField(onlyPicture(reeds, "cane_left.png"));
+            const Rect right = inField(onlyPicture(reeds, "cane_right.png"));
             EXPECT_NEAR(left.origin.x, 0, 0.01);
             EXPECT_NEAR(right.right(), mgr().winSize.width, 0.01);
             EXPECT_NEAR(left.centre().y, found.back() * mgr().cellSize, 0.01);
@@ -425,7 +471,9 @@ TEST_P(WaterTest, TheOuterWavesTakeTurnsAtBothShores) {
             const bool near = std::ranges::any_of(showings, [&](const auto& shown) {
                 return time > shown.first - 2 * frame && time < shown.second + 2 * frame;
             });
-            if (!near) ASSERT_NEAR(out, 0, 0.01) << time;
+            if (!near) {
+                ASSERT_NEAR(out, 0, 0.01) << time;
+            }
         }
         ASSERT_THAT(showings, SizeIs(2));
         for (const auto& [first, last] : showings) EXPECT_NEAR(last - first, 3, 3 * frame);
@@ -445,6 +493,55 @@ TEST_P(WaterTest, TheOuterWavesTakeTurnsAtBothShores) {
     // The inner pair only dims, between half and full.
     EXPECT_EQ(*innerOpacities.begin(), 128);
     EXPECT_EQ(*innerOpacities.rbegin(), 255);
+}
+
+TEST_P(WaterTest, InsectsHopAlongOneEdgeOfTheWindow) {
+    const bool spring = GetParam() == Season::spring;
+    LevelTest::open(kStart + kFinishAhead + "rows 50", GetParam());
+    const float cell = mgr().cellSize;
+    const float width = mgr().winSize.width;
+    // The band about each edge: the butterfly's is three cells wide, the dragonfly's two.
+    const float from = spring ? -cell : -1.5f * cell;
+    const float to = spring ? cell - 2 : 1.5f * cell - 3;
+    const std::string frame = spring ? "dragonfly_01.png" : "butterfly_";
+    const auto insects = findAll<myInsect>();
+    ASSERT_THAT(insects, SizeIs(spring ? 10 : 3));
+    std::vector<bool> lefts;
+    std::vector<float> lowest;
+    std::vector<float> highest;
+    for (const myInsect* insect : insects) {
+        lefts.push_back(insect->getPosition().x < width / 2);
+        lowest.push_back(insect->getPosition().y);
+        highest.push_back(insect->getPosition().y);
+    }
+    std::set<std::string> wingBeat;
+    watch(10, [&] {
+        // The pictures in the side-scenery batch go where the insects go, turned as they are.
+        std::multiset<std::tuple<float, float, float>> insectsAt;
+        std::multiset<std::tuple<float, float, float>> picturesAt;
+        for (std::size_t i = 0; i < insects.size(); ++i) {
+            const Point at = insects[i]->getPosition();
+            const float x = lefts[i] ? at.x : at.x - width;
+            ASSERT_GE(x, from);
+            ASSERT_LE(x, to);
+            lowest[i] = std::min(lowest[i], at.y);
+            highest[i] = std::max(highest[i], at.y);
+            insectsAt.emplace(at.x, at.y, insects[i]->getRotation());
+        }
+        for (const Sprite* picture : findAll<Sprite>(world().sidedBatch.get())) {
+            if (!frameOf(*picture).starts_with(frame)) continue;
+            picturesAt.emplace(picture->getPosition().x, picture->getPosition().y,
+                               picture->getRotation());
+            if (!spring) wingBeat.insert(frameOf(*picture));
+        }
+        ASSERT_EQ(picturesAt, insectsAt);
+    });
+    for (std::size_t i = 0; i < insects.size(); ++i) EXPECT_GT(highest[i] - lowest[i], cell);
+    if (spring) return;
+    // Each butterfly beats its wings through nine pictures of its own colour.
+    std::set<std::string> colours;
+    for (const std::string& picture : wingBeat) colours.insert(picture.substr(13));
+    EXPECT_EQ(wingBeat.size(), 9 * colours.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seasons, WaterTest, ::testing::Values(Season::spring, Season::tropic));
