@@ -310,7 +310,7 @@ TEST_F(SceneryTest, BirdsFlyAFixedStepEachFrameWhateverTheFrameRate) {
 }
 
 /// Spring and the tropics.
-class WaterTest : public SceneryTest, public ::testing::WithParamInterface<Season> {};
+class WaterSceneryTest : public SceneryTest, public ::testing::WithParamInterface<Season> {};
 
 TEST_F(SceneryTest, ReedsStandEveryTenRowsButBesideThePuzzle) {
     // Band middles, in cells: a puzzle's rows hide those that they span, both ends included.
@@ -350,7 +350,7 @@ TEST_F(SceneryTest, ReedsStandEveryTenRowsButBesideThePuzzle) {
     EXPECT_THAT(drawn(), ElementsAre(2, 3));
 }
 
-TEST_P(WaterTest, ATreesShadowSlidesDownAsItRisesOnTheScreen) {
+TEST_P(WaterSceneryTest, ATreesShadowSlidesDownAsItRisesOnTheScreen) {
     // Where each tree's foot is to lie on the screen, as a share of its height, and how many cells
     // lower its shadow then lies.
     const std::pair<float, float> cases[] = {{0.5f, 0.5f}, {0.25f, 0.25f}, {2, 1},
@@ -416,7 +416,7 @@ TEST_F(SceneryTest, CrabsRockTheirClawsOutOfStep) {
     EXPECT_GT(std::abs(rights[300] - rights[0]), 1);
 }
 
-TEST_P(WaterTest, TheOuterWavesTakeTurnsAtBothShores) {
+TEST_P(WaterSceneryTest, TheOuterWavesTakeTurnsAtBothShores) {
     const bool spring = GetParam() == Season::spring;
     LevelTest::open(kStart + kFinishAhead, GetParam());
     myBackObject* panel = byHeight(findAll<myBackObject>())[1];
@@ -495,7 +495,7 @@ TEST_P(WaterTest, TheOuterWavesTakeTurnsAtBothShores) {
     EXPECT_EQ(*innerOpacities.rbegin(), 255);
 }
 
-TEST_P(WaterTest, InsectsHopAlongOneEdgeOfTheWindow) {
+TEST_P(WaterSceneryTest, InsectsHopAlongOneEdgeOfTheWindow) {
     const bool spring = GetParam() == Season::spring;
     LevelTest::open(kStart + kFinishAhead + "rows 50", GetParam());
     const float cell = mgr().cellSize;
@@ -544,7 +544,8 @@ TEST_P(WaterTest, InsectsHopAlongOneEdgeOfTheWindow) {
     EXPECT_EQ(wingBeat.size(), 9 * colours.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seasons, WaterTest, ::testing::Values(Season::spring, Season::tropic));
+INSTANTIATE_TEST_SUITE_P(Seasons, WaterSceneryTest,
+                         ::testing::Values(Season::spring, Season::tropic));
 
 }  // namespace
 }  // namespace floe
