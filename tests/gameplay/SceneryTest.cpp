@@ -203,6 +203,18 @@ TEST_P(SceneryInEverySeason, SideSceneryStandsOnItsRowAtTheWindowsEdges) {
         EXPECT_FLOAT_EQ(piece.upsideDown ? stands.top() : stands.origin.y,
                         piece.row * mgr().cellSize);
     }
+    // The pictures are not its children, yet a piece that is moved takes them along.
+    mySidedObject& lowest = *byHeight(findAll<mySidedObject>()).front();
+    const Point moved = lowest.getPosition() + Point{0, 3 * mgr().cellSize};
+    lowest.setPosition(moved);
+    const std::string frame = season == Season::winter ? "side_1.png" : "tree_01.png";
+    EXPECT_EQ(onlyPicture(batch, frame).getPosition(), moved);
+    if (season != Season::winter) {
+        game->wait(0.1);
+        const Point shadow = onlyPicture(batch, "tree_01_sh.png").getPosition();
+        EXPECT_EQ(shadow.x, moved.x);
+        EXPECT_LT(shadow.y, moved.y);
+    }
     std::size_t all = 0;
     for (Sprite* sprite : findAll<Sprite>(batch)) all += sprite->getParent() == batch;
     EXPECT_EQ(all - findAll<myInsect>().size() - findAll<mySpringBird>().size(), shown);

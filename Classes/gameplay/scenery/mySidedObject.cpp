@@ -24,6 +24,13 @@ mySidedObject::mySidedObject(Season season, const std::string& name, float row, 
     }
 }
 
+void mySidedObject::setPosition(Point position) {
+    Node::setPosition(position);
+    for (const auto& picture : {sprite_, shadow_}) {
+        if (picture) picture->setPosition(position);
+    }
+}
+
 Ref<Sprite> mySidedObject::addPicture(const std::string& frame, int z) const {
     return floe::addPicture(*mgr->getSidedBatch(), frame, getPosition(), {isLeft_ ? 0.0f : 1.0f, 0},
                             z);

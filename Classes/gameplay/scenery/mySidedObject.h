@@ -16,6 +16,8 @@ public:
     /// An unknown tree code gives a piece that shows nothing.
     mySidedObject(Season season, const std::string& name, float row, bool left);
 
+    /// Takes the pictures along; a tree's shadow settles below it at its next update.
+    void setPosition(Point position) override;
     float getGridPositionY() const { return getPosition().y / mgr->cellSize; }
 
     const std::string_view type = objectType::kSided;
