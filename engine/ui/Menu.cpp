@@ -18,7 +18,8 @@ void Menu::setOpacity(std::uint8_t opacity) {
 MenuItem* Menu::itemAt(Point position) const {
     for (const auto& child : getChildren()) {
         auto* item = dynamic_cast<MenuItem*>(child.get());
-        if (item && item->isEnabled() && item->isShowing() && item->covers(position)) return item;
+        if (item && item->isEnabled() && item->isShowing() && item->takesTouchAt(position))
+            return item;
     }
     return nullptr;
 }

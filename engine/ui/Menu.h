@@ -6,9 +6,10 @@ namespace floe {
 
 inline constexpr int kMenuPriority = -128;
 
-/// Takes and swallows the touches on the items that are added to it, the first child first. An item
-/// that is disabled, hidden, under a hidden parent or at scale 0 is not hit. The menu stands at its
-/// parent's origin and passes its opacity on to its items.
+/// Takes and swallows the touches on the items that are added to it, the first child first, each on
+/// the part that takes a touch. An item that is disabled, hidden, under a hidden parent or at
+/// scale 0 is not hit. The menu stands at its parent's origin and passes its opacity on to its
+/// items.
 class Menu : public Node {
 public:
     explicit Menu(int priority = kMenuPriority) : priority_(priority) {}

@@ -47,6 +47,12 @@ void SpriteItem::setFrames(const ButtonFrames& frames) {
     setFace(picture_);
 }
 
+Rect SpriteItem::getTouchArea() const {
+    // The stand-in of a missing frame shows nothing, but still has to be found.
+    if (!normal_->texture) return MenuItem::getTouchArea();
+    return {normal_->offset, normal_->area.size};
+}
+
 void SpriteItem::setPressed(bool pressed) {
     picture_->setFrame(pressed ? pressed_ : normal_);
 }

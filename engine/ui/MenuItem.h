@@ -18,6 +18,12 @@ public:
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
 
+    /// The part of its box that takes a touch, in its own coordinates: all of it, unless its
+    /// picture shows less.
+    virtual Rect getTouchArea() const { return {{}, getSize()}; }
+    /// Whether a window point lies on that part.
+    bool takesTouchAt(Point onScreen) const { return getTouchArea().contains(toLocal(onScreen)); }
+
     /// While a finger is on it.
     virtual void setPressed(bool pressed) = 0;
     virtual void activate();
@@ -53,6 +59,10 @@ public:
 
     void setFrames(const ButtonFrames& frames);
     const std::string& getNormalFrame() const { return normal_->name; }
+
+    /// What the normal frame shows: the clear border that a frame may carry around its picture
+    /// takes no touch.
+    Rect getTouchArea() const override;
 
     void setPressed(bool pressed) override;
 

@@ -10,6 +10,7 @@ namespace floe {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 /// Claims every touch and writes down what it gets.
 class Listener : public Node {
@@ -44,9 +45,10 @@ protected:
         return node;
     }
 
-    Ref<SpriteItem> addButton(Menu& menu, const std::string& name, Point position) {
+    Ref<SpriteItem> addButton(Menu& menu, const std::string& name, Point position,
+                              const ButtonFrames& frames = {"blue", "red"}) {
         const auto onTap = [this, name](MenuItem&) { log.push_back(name); };
-        auto item = menu.add(make<SpriteItem>(ButtonFrames{"blue", "red"}, onTap));
+        auto item = menu.add(make<SpriteItem>(frames, onTap));
         item->setPosition(position);
         return item;
     }
@@ -100,6 +102,22 @@ TEST_F(InputTest, MenuItemIsHitOnlyWhenItCanBeSeenAndUsed) {
     scene().setVisible(false);
     host.tap({50, 50});
     EXPECT_THAT(log, ElementsAre("usable"));
+}
+
+TEST_F(InputTest, MenuItemTakesNoTouchOnTheClearBorderOfItsPicture) {
+    const auto menu = addMenu();
+    // Its box runs from (30, 30) to (70, 70), but only the red strip along the top of its right
+    // half shows.
+    addButton(*menu, "red", {50, 50}, {"red", "red"});
+    for (const Point clear : {Point{35, 35}, Point{50, 50}, Point{45, 65}, Point{60, 55}}) {
+        host.tap(clear);
+    }
+    EXPECT_THAT(log, IsEmpty());
+    host.drag({60, 65}, {40, 65});
+    EXPECT_THAT(log, IsEmpty());
+    host.tap({60, 65});
+    host.tap({69, 61});
+    EXPECT_THAT(log, ElementsAre("red", "red"));
 }
 
 TEST_F(InputTest, MenuFollowsOneFingerAndActsWhereItLifts) {

@@ -18,9 +18,8 @@ constexpr const char* kExitFrames[] = {"btn_pause", "btn_back", "back_btn", "ok_
 MenuItem* findExit() {
     auto items = findAll<MenuItem>();
     std::erase_if(items, [](const MenuItem* item) {
-        const Rect box = item->getBoxOnScreen();
-        return !item->isShowing() || box.isEmpty() ||
-               !Rect{{}, windowSize()}.contains(box.centre());
+        return !item->isShowing() || item->getBoxOnScreen().isEmpty() ||
+               !Rect{{}, windowSize()}.contains(middleOf(*item));
     });
     for (const char* id : kExitTexts) {
         const std::string text = myGameMgr::getInstance()->getStringById(id);
@@ -49,7 +48,7 @@ void findWayToMap(Driver& game) {
         }
         if (game.keyboardShown) game.runtime().insertText("Pip");
         const MenuItem* exit = findExit();
-        game.tap(exit ? exit->getBoxOnScreen().centre() : windowSize().centre());
+        game.tap(exit ? middleOf(*exit) : windowSize().centre());
         game.wait(1);
     }
     throw std::runtime_error("no way out of " + Driver::getSceneName());

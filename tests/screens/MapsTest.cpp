@@ -135,6 +135,36 @@ TEST_F(MapsTest, TheAchievementBoardIsFlungAndRestsInsideItsEnds) {
     game->waitForScene("myLevelMenuScene");
 }
 
+TEST_F(MapsTest, OnTheAchievementBoardOnlyThePictureOfTheBackButtonLeaves) {
+    openMaps();
+    game->press("achivement_btn_n.png");
+    game->waitForScene("myAchivementScene");
+    const Node& board = *findFirst<myAchSlide>()->getParent();
+    const std::string title = text(user().achievements.front().name);
+    const auto titles = shownLabels(board.findChild(0));
+    const auto topTitle = std::ranges::find(titles, title, &Label::getText);
+    ASSERT_NE(topTitle, titles.end());
+    const Rect titleBox = (*topTitle)->getBoxOnScreen();
+    const Point onTitle = {titleBox.origin.x + 10, titleBox.centre().y};
+    // The button's frame reaches over the title, its picture does not.
+    ASSERT_TRUE(button("btn_back_ach", kNoTag).covers(onTitle));
+
+    game->effectsPlayed.clear();
+    game->tap(onTitle);
+    game->wait(0.5f);
+    EXPECT_EQ(Driver::getSceneName(), "myAchivementScene");
+    EXPECT_THAT(game->effectsPlayed, IsEmpty());
+
+    const float top = board.getPosition().y;
+    game->down(onTitle);
+    game->move(onTitle + Point{0, 50});
+    EXPECT_NEAR(board.getPosition().y, top + 50, 0.1f);
+    game->up(onTitle + Point{0, 50});
+
+    game->press("btn_back_ach_n.png");
+    game->waitForScene("myLevelMenuScene");
+}
+
 using MapsLayoutTest = BilingualTest;
 
 TEST_P(MapsLayoutTest, TextsFitEveryLevelButton) {

@@ -61,8 +61,10 @@ public:
     explicit PointsMenu(const Ref<myLevelButton>& shownButton) : shownButton_(shownButton) {}
 
     bool touchBegan(const Touch& touch) override {
-        const bool onButton = shownButton_ && shownButton_->covers(touch.position) &&
-                              !findChild(shownButton_->getTag())->covers(touch.position);
+        const auto* ownPoint =
+            dynamic_cast<MenuItem*>(shownButton_ ? findChild(shownButton_->getTag()) : nullptr);
+        const bool onButton = shownButton_ && shownButton_->takesTouchAt(touch.position) &&
+                              !(ownPoint && ownPoint->takesTouchAt(touch.position));
         return !onButton && Menu::touchBegan(touch);
     }
 

@@ -24,8 +24,8 @@ namespace floe {
 namespace {
 
 bool isWithinReach(const MenuItem& item) {
-    const Rect box = item.getBoxOnScreen();
-    return item.isShowing() && !box.isEmpty() && Rect{{}, windowSize()}.contains(box.centre());
+    return item.isShowing() && !item.getBoxOnScreen().isEmpty() &&
+           Rect{{}, windowSize()}.contains(middleOf(item));
 }
 
 myWinMenu::Earnings currentEarnings(const myGameMgr& mgr) {
@@ -41,6 +41,12 @@ std::string classNameOf(const Node& node) {
         abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
     const std::string name = demangled.get();
     return name.substr(name.rfind(':') + 1);
+}
+
+Point middleOf(const Node& node) {
+    if (const auto* item = dynamic_cast<const MenuItem*>(&node))
+        return item->toScreen(item->getTouchArea().centre());
+    return node.getBoxOnScreen().centre();
 }
 
 Driver::Driver(const HostOptions& options, long seed)

@@ -8,6 +8,10 @@
 
 namespace floe {
 
+/// Where a player taps the node: in the middle of its box, or of the part of a button that takes a
+/// touch.
+Point middleOf(const Node& node);
+
 /// The real game without a display, launched up to its splash. What cannot be done as asked throws
 /// `std::runtime_error`.
 class Driver : public HeadlessHost {
@@ -24,7 +28,7 @@ public:
     void press(const std::string& frameName);
     /// The same for the item that shows the text of a string id.
     void pressText(const std::string& stringId);
-    void tapNode(const Node& node) { tap(node.getBoxOnScreen().centre()); }
+    void tapNode(const Node& node) { tap(middleOf(node)); }
 
     /// Makes the profile of slot 1 the one in use, creating it if need be.
     static void useFirstProfile();
