@@ -56,6 +56,20 @@ TEST_F(MapsTest, OneBackPressLeavesOnceEvenWhileAPageSettles) {
     EXPECT_EQ(audio().getMusic(), "snd/main_menu.mp3");
 }
 
+TEST_F(MapsTest, APageThatSettlesWhileTheScreenIsLeftIsRememberedButNotPlayed) {
+    openMaps(40);
+    swipe({10, 400}, 100);
+    game->press("achivement_btn_n.png");
+    game->waitForScene("myAchivementScene");
+    EXPECT_EQ(audio().getMusic(), seasonMusic(Season::tropic));
+    EXPECT_EQ(myUser(1).mapScreen, 1);
+
+    game->press("btn_back_ach_n.png");
+    game->waitForScene("myLevelMenuScene");
+    EXPECT_EQ(pages().getCurrentScreen(), 1);
+    EXPECT_EQ(audio().getMusic(), seasonMusic(Season::spring));
+}
+
 TEST_F(MapsTest, PagesCanBeRemovedToTheLast) {
     openMaps(20);
     pages().removePageWithNumber(1);

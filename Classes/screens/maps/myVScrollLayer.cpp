@@ -68,13 +68,16 @@ void myVScrollLayer::moveToPage(unsigned page) {
 
 void myVScrollLayer::moveToPageEnded() {
     if (delegate) delegate->scrolledToPage(*this, currentScreen_);
-    // While the screen is being left, the music and the profile are the next screen's.
-    if (currentScreen_ != shownScreen_ && !stage().isChangingScene()) announcePage();
+    if (currentScreen_ == shownScreen_) return;
+    // While the screen is being left the music is the next screen's, but the page is still the one
+    // that the level menu should open on.
+    announcePage(!stage().isChangingScene());
 }
 
-void myVScrollLayer::announcePage() {
+void myVScrollLayer::announcePage(bool withMusic) {
     shownScreen_ = currentScreen_;
-    if (currentScreen_ < kSeasons.size()) mgr->playMusic(seasonMusic(kSeasons[currentScreen_]));
+    if (withMusic && currentScreen_ < kSeasons.size())
+        mgr->playMusic(seasonMusic(kSeasons[currentScreen_]));
     if (myUser* user = mgr->getCurrentUser()) user->setMapScreen(currentScreen_);
 }
 

@@ -65,7 +65,8 @@ private:
     void follow(float travel);
     unsigned pageAfterSwipe(float travel) const;
     void moveToPageEnded();
-    void announcePage();
+    /// Starts the page's season tune, if asked, and keeps the page in the profile.
+    void announcePage(bool withMusic = true);
 
     ClassHook hook_{"myVScrollLayer"};
     myGameMgr* mgr = myGameMgr::getInstance();
