@@ -108,6 +108,9 @@ TEST_P(PenguinTest, EveryCrashLosesTheLevel) {
         open(kStart + kFinishAside + crash);
         placeAll();
         player->start();
+        // The steps fall silent as it hits, not only once the field stops for the panel.
+        ASSERT_TRUE(waitForPenguin(psSalto));
+        EXPECT_THAT(audio().getAudibleEffects(), Not(Contains(EndsWith("_move.wav"))));
         EXPECT_EQ(waitForEnd(), gsLost);
         EXPECT_EQ(timesPlayed("snd/bang.wav"), 1);
         EXPECT_EQ(result().fish, 0);
