@@ -333,7 +333,8 @@ TEST_F(SceneryTest, ReedsStandEveryTenRowsButBesideThePuzzle) {
     };
     for (const auto& [puzzle, middles] : cases) {
         SCOPED_TRACE(puzzle);
-        open(kStart + "rows 40\n38  X . . . . . . . .\n" + puzzle, Season::spring);
+        std::string level = kStart + "rows 40\n38  X . . . . . . . .\n";
+        open(level.append(puzzle), Season::spring);
         std::vector<float> found;
         for (myCane* reeds : byHeight(findAll<myCane>())) {
             found.push_back((reeds->getPosition().y + panelHeight() / 2) / mgr().cellSize);
