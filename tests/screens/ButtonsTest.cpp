@@ -17,6 +17,14 @@ struct PaddedButton {
     const char* textId = nullptr;
 };
 
+/// Back from the maps to the main menu, and on through one of its buttons.
+void openFromMainMenu(Driver& game, const std::string& button, const std::string& scene) {
+    game.runtime().pressBack();
+    game.waitForScene("myMainMenuScene");
+    game.press(button);
+    game.waitForScene(scene);
+}
+
 /// Buttons whose frames leave room around their pictures, one or two on each screen that has them.
 const PaddedButton kPaddedButtons[] = {
     {"back_btn_n.png", [](Driver&) {}},
@@ -27,19 +35,9 @@ const PaddedButton kPaddedButtons[] = {
          game.waitForScene("myAchivementScene");
      }},
     {"btn_back_cr_n.png",
-     [](Driver& game) {
-         game.runtime().pressBack();
-         game.waitForScene("myMainMenuScene");
-         game.press("info_btn_n.png");
-         game.waitForScene("myCreditsScene");
-     }},
+     [](Driver& game) { openFromMainMenu(game, "info_btn_n.png", "myCreditsScene"); }},
     {"btn_back_h_n.png",
-     [](Driver& game) {
-         game.runtime().pressBack();
-         game.waitForScene("myMainMenuScene");
-         game.press("help_btn_n.png");
-         game.waitForScene("myHelpScene");
-     }},
+     [](Driver& game) { openFromMainMenu(game, "help_btn_n.png", "myHelpScene"); }},
     {"btn_pause_n.png", [](Driver& game) { game.openLevel(3); }, true},
     {"btn_menu_n.png",
      [](Driver& game) {
