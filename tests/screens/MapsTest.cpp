@@ -70,6 +70,32 @@ TEST_F(MapsTest, APageThatSettlesWhileTheScreenIsLeftIsRememberedButNotPlayed) {
     EXPECT_EQ(audio().getMusic(), seasonMusic(Season::spring));
 }
 
+TEST_F(MapsTest, ALevelStartedWhileAPageSettlesKeepsItsOwnSeason) {
+    // Swiped away from the level's season, whose page comes to rest only while the next screen
+    // comes in: winter to spring and a winter level, spring to winter and the spring comic.
+    const std::tuple<float, int, const char*> cases[] = {{-100, 17, "myLoadingScene"},
+                                                         {100, 20, "myCPage3"}};
+    for (const auto& [travel, level, scene] : cases) {
+        SCOPED_TRACE(level);
+        openMaps(20);
+        const Season season = seasonOfLevel(level);
+        if (season == Season::winter) {  // from spring, where the maps open
+            swipe({10, 400}, 200);
+            game->wait(0.4f);
+        }
+        swipe({10, 400}, travel);
+        tapAndWait(button("level_", level), 0.15f);
+        const SpriteItem& start = button(std::string(seasonName(season)), level);
+        const unsigned settlingTo = pages().getCurrentScreen();
+        ASSERT_NE(settlingTo, static_cast<unsigned>(season));
+        ASSERT_NE(pages().getPosition().y, pages().positionForPageWithNumber(settlingTo).y);
+        game->tapNode(start);
+        EXPECT_EQ(Driver::getSceneName(), scene);
+        game->wait(1);
+        EXPECT_EQ(myUser(1).mapScreen, static_cast<unsigned>(season));
+    }
+}
+
 TEST_F(MapsTest, PagesCanBeRemovedToTheLast) {
     openMaps(20);
     pages().removePageWithNumber(1);

@@ -5,6 +5,7 @@
 #include "screens/Widgets.h"
 #include "screens/achievements/myAchivementScene.h"
 #include "screens/comics/ComicPages.h"
+#include "screens/maps/myVScrollLayer.h"
 #include "screens/menu/myMainMenuScene.h"
 #include "services/myUser.h"
 
@@ -78,8 +79,10 @@ mySeasonMap::mySeasonMap(Season season) : season_(season) {
     const Size window = mgr->winSize;
     addPicture(*this, rowOf(season).picture, {}, {});
     const auto corners = add(make<Menu>());
-    addButton(*corners, "back_btn", window.at(0, 1), menuBack)->setAnchor({0, 1});
-    addButton(*corners, "achivement_btn", window.at(1, 1), menuAchivement)->setAnchor({1, 1});
+    addButton(*corners, "back_btn", window.at(0, 1), [this] { menuBack(); })->setAnchor({0, 1});
+    addButton(*corners, "achivement_btn", window.at(1, 1), [this] {
+        menuAchivement();
+    })->setAnchor({1, 1});
 
     pointsMenu_ = add(make<PointsMenu>(shownButton_));
     buttonsMenu_ = add(make<Menu>());
@@ -135,6 +138,7 @@ bool mySeasonMap::beginsWithComic(int index) const {
 
 void mySeasonMap::menuAchivement() {
     playClick();
+    keepPageBeingMovedTo();
     stage().replaceScene(myAchivementScene::scene(), kScreenFade);
 }
 
@@ -146,6 +150,10 @@ bool mySeasonMap::backPressed() {
 void mySeasonMap::menuBack() {
     playClick();
     stage().replaceScene(myMainMenuScene::scene(), kScreenFade);
+}
+
+void mySeasonMap::keepPageBeingMovedTo() {
+    if (auto* pages = dynamic_cast<myVScrollLayer*>(getParent())) pages->keepPageBeingMovedTo();
 }
 
 }  // namespace floe

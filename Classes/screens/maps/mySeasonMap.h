@@ -17,8 +17,11 @@ protected:
     void transitionFinished() override { listenForTouches(0, Claim::Share); }
 
 private:
-    static void menuAchivement();
-    static void menuBack();
+    void menuAchivement();
+    void menuBack();
+    /// The page that a swipe is still settling on is the player's choice, but its move would end
+    /// only after the level menu is gone. For the ways out other than a level's.
+    void keepPageBeingMovedTo();
 
     void createMenuItems(const myLevelData& level, Point position);
     /// Folds away the button that is up, if any, and pops this one up, if any.

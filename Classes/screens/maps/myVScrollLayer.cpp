@@ -68,10 +68,13 @@ void myVScrollLayer::moveToPage(unsigned page) {
 
 void myVScrollLayer::moveToPageEnded() {
     if (delegate) delegate->scrolledToPage(*this, currentScreen_);
-    if (currentScreen_ == shownScreen_) return;
-    // While the screen is being left the music is the next screen's, but the page is still the one
-    // that the level menu should open on.
-    announcePage(!stage().isChangingScene());
+    // While the screen is being left, the music is the next screen's, and the way out has already
+    // kept the page that the level menu should open on.
+    if (currentScreen_ != shownScreen_ && !stage().isChangingScene()) announcePage();
+}
+
+void myVScrollLayer::keepPageBeingMovedTo() {
+    if (currentScreen_ != shownScreen_) announcePage(false);
 }
 
 void myVScrollLayer::announcePage(bool withMusic) {

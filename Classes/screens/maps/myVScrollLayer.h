@@ -33,6 +33,9 @@ public:
     // A page that does not exist is ignored.
     void selectPage(unsigned page);
     void moveToPage(unsigned page);
+    /// Keeps in the profile, without its tune, the page that a move is still on its way to. For a
+    /// screen that is about to be left, as the move would end too late.
+    void keepPageBeingMovedTo();
 
     void addPage(const Ref<Node>& page) { addPage(page, getTotalScreens()); }
     void addPage(const Ref<Node>& page, unsigned index);
