@@ -96,6 +96,25 @@ TEST_F(MapsTest, ALevelStartedWhileAPageSettlesKeepsItsOwnSeason) {
     }
 }
 
+TEST_F(MapsTest, LeavingForTheMainMenuWhileAPageSettlesKeepsThatPage) {
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey);
+        openMaps(40);
+        swipe({10, 400}, 100);  // tropic to spring
+        if (byKey) {
+            game->runtime().pressBack();
+        } else {
+            game->press("back_btn_n.png");
+        }
+        game->waitForScene("myMainMenuScene");
+        EXPECT_EQ(myUser(1).mapScreen, 1);
+        game->press("usr_btn_n.png");
+        game->waitForScene("myLevelMenuScene");
+        EXPECT_EQ(pages().getCurrentScreen(), 1);
+        EXPECT_EQ(audio().getMusic(), seasonMusic(Season::spring));
+    }
+}
+
 TEST_F(MapsTest, PagesCanBeRemovedToTheLast) {
     openMaps(20);
     pages().removePageWithNumber(1);

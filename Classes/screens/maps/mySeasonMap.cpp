@@ -149,6 +149,8 @@ bool mySeasonMap::backPressed() {
 
 void mySeasonMap::menuBack() {
     playClick();
+    // Before the main menu is built, as it lets the profile go.
+    keepPageBeingMovedTo();
     stage().replaceScene(myMainMenuScene::scene(), kScreenFade);
 }
 
