@@ -180,13 +180,6 @@ TEST_P(CourseTest, EachSeasonBuildsTheObstaclesOfItsOwnCodesAsWallsAndSkipsTheRe
 
 INSTANTIATE_TEST_SUITE_P(Seasons, CourseTest, kEverySeason);
 
-/// One map line with a sign in one column.
-std::string lane(int row, int column, char sign) {
-    std::string line = std::to_string(row);
-    for (int i = 0; i < kGridColumns; ++i) line += i == column ? std::string(" ") + sign : " .";
-    return line + "\n";
-}
-
 /// The column in which the penguin walks up to the spring finish, whose line spans the field.
 class SpringFinishTest : public GameplayTest, public ::testing::WithParamInterface<int> {};
 

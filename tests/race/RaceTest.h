@@ -7,6 +7,13 @@ namespace floe {
 /// The penguin in the middle column of a long, empty course. A later line overrides a figure.
 inline const std::string kCourse = kStart + "rows 60\n 55 . . . . . . X . .\n";
 
+/// One map line with a sign in one column.
+inline std::string lane(int row, int column, char sign) {
+    std::string line = std::to_string(row);
+    for (int i = 0; i < kGridColumns; ++i) line += i == column ? std::string(" ") + sign : " .";
+    return line + "\n";
+}
+
 /// Runs in the race of each season.
 class RaceTest : public SeasonTest {
 protected:
