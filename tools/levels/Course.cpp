@@ -6,8 +6,18 @@
 namespace floe {
 namespace {
 
-/// The spring race's last slide rises one row in two columns, and its goal is two rows high.
-constexpr int kLongestSlide = 4;
+/// The spring race's goal, the jetty at the right end of its finish line.
+constexpr GridCell kJettySize{2, 4};
+
+/// What the slant from the line to the jetty costs. It rises a row every two columns, and each
+/// column and row that the penguin moves into costs 1, save those that it enters while its head is
+/// still on the line: the first row and, on foot, the first column too. A landing leaves the head
+/// higher on the line.
+constexpr int slantCharge(int distance, bool landed) {
+    const int columns = distance - 1;
+    const int rows = (distance + 1) / 2;
+    return std::max(0, columns - (landed ? 0 : 1)) + rows - 1;
+}
 
 }  // namespace
 
@@ -105,11 +115,33 @@ void Course::addGoal(const LevelSource& source) {
     } else if (source.season() == Season::tropic) {
         addGoalRow(row, 0, kGridColumns - 1);
     } else {
-        const int goal = column + kSpringGoalOffset;
-        addGoalRow(row, goal - kLongestSlide, goal + 1);
-        // Close to the goal the slide ends before it has crossed a cell that counts.
-        for (const int distance : {3, kLongestSlide}) {
-            if (distance <= goal) tile({goal - distance, row}).goalCharge = 2 * distance - 5;
+        addJetty({column + kSpringGoalOffset, row});
+    }
+}
+
+void Course::addJetty(GridCell jetty) {
+    for (int row = jetty.row; row < jetty.row + kJettySize.row; ++row) {
+        addGoalRow(row, jetty.column, jetty.column + kJettySize.column - 1);
+    }
+    // The line reaches the finish's whole width to the left of the jetty, and from any of it the
+    // slant leads on to the jetty, unless the head meets a wall on the way; it eats the fish that
+    // it meets. The farthest starts come first, so that their way still shows the line as it is.
+    for (int distance = kSpringGoalOffset; distance > 0; --distance) {
+        const GridCell start = jetty - GridCell{distance, 0};
+        if (!contains(start)) continue;
+        addGoalRow(start.row, start.column, start.column);
+        Tile& line = tile(start);
+        line.goalCharge = slantCharge(distance, false);
+        line.landedGoalCharge = slantCharge(distance, true);
+        // The head passes a column in one row or, where it rises, in two; it enters the jetty's
+        // column in the lower one.
+        for (int column = 1; column <= distance; ++column) {
+            const int highest = column < distance ? column / 2 : (column - 1) / 2;
+            for (int row = (column - 1) / 2; row <= highest; ++row) {
+                const Tile& passed = at(start + GridCell{column, row});
+                line.solid |= passed.solid;
+                line.goalFish |= passed.fish;
+            }
         }
     }
 }

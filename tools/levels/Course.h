@@ -21,8 +21,12 @@ public:
         bool deadly = false;
         bool buildable = true;
         bool goal = false;
-        /// What the way from here to the goal still costs: the spring race ends with a slide.
+        /// What the way from here to the goal still costs, on foot and after a landing here: the
+        /// spring race ends with a slant.
         int goalCharge = 0;
+        int landedGoalCharge = 0;
+        /// What is eaten on that way.
+        unsigned goalFish = 0;
         bool needsTap = false;
         /// One bit for each fish of the level.
         unsigned fish = 0;
@@ -56,6 +60,7 @@ private:
     void addBoard(const BlockFile& board, int bottom);
     void addFish(const LevelSource& source);
     void addGoal(const LevelSource& source);
+    void addJetty(GridCell jetty);
     void addGoalRow(int row, int first, int last);
 
     int rows_;

@@ -1,6 +1,7 @@
 #include "levels/Walker.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace floe {
 
@@ -67,9 +68,8 @@ void Walker::pass() {
     if (trail_) trail_->push_back(cell_);
     if (here().deadly) {
         state_ = State::crashed;
-    } else if ((here().fish & ~fish_) != 0) {
-        fish_ |= here().fish;
-        debt_ -= kFishEnergy;
+    } else {
+        eat(here().fish);
     }
 }
 
@@ -82,11 +82,19 @@ void Walker::arrive(bool landing) {
     if (tile.solid || (tile.part != Part::none && !inMouth() && !leavesMouth)) {
         state_ = State::crashed;
     } else if (tile.goal) {
-        pay(tile.goalCharge + (landing ? 1 : 0));
+        // All of the way is paid before its fish are eaten, so that the need is never too low.
+        pay(landing ? tile.landedGoalCharge + 1 : tile.goalCharge);
+        eat(tile.goalFish);
         state_ = State::finished;
     } else {
         pay();
     }
+}
+
+void Walker::eat(unsigned fish) {
+    const unsigned fresh = fish & ~fish_;
+    fish_ |= fresh;
+    debt_ -= kFishEnergy * std::popcount(fresh);
 }
 
 void Walker::pay(int energy) {

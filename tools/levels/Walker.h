@@ -43,6 +43,7 @@ private:
     void pass();
     void arrive(bool landing);
     void pay(int energy = 1);
+    void eat(unsigned fish);
 
     const Course* course_;
     std::vector<GridCell>* trail_ = nullptr;
