@@ -2,17 +2,31 @@
 
 #include <png.h>
 
+#include <filesystem>
+
 namespace floe {
 namespace {
 
 constexpr png_uint_32 kLongestSide = 16384;
+
+/// Whether a file of so many bytes could hold the picture that its header claims. A picture takes
+/// at least a bit a pixel, and deflate packs at most 1032 bytes into one, so a shorter file is
+/// damaged whatever the header says; it is better found out before the pixels are made room for.
+bool couldHold(const std::string& path, png_uint_32 width, png_uint_32 height) {
+    constexpr std::uintmax_t kMostPacked = 1032;
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(path, error);
+    const std::uintmax_t leastBits = std::uintmax_t{width} * height;
+    return !error && bytes * kMostPacked * 8 >= leastBits;
+}
 
 }  // namespace
 
 std::optional<Image> Image::readPng(const std::string& path) {
     png_image png{.version = PNG_IMAGE_VERSION};
     if (!png_image_begin_read_from_file(&png, path.c_str())) return std::nullopt;
-    if (png.width > kLongestSide || png.height > kLongestSide) {
+    if (png.width > kLongestSide || png.height > kLongestSide ||
+        !couldHold(path, png.width, png.height)) {
         png_image_free(&png);
         return std::nullopt;
     }

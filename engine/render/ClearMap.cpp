@@ -41,7 +41,14 @@ ClearMap::ClearMap(const Image& image)
     }
 }
 
+ClearMap ClearMap::wholly() {
+    ClearMap map;
+    map.wholly_ = true;
+    return map;
+}
+
 Rect ClearMap::findHole(const Rect& area) const {
+    if (wholly_) return area;
     const auto [left, right] = blocksWithin(area.origin.x, area.right(), columns_);
     const auto [first, end] = blocksWithin(area.origin.y, area.top(), rows_);
     Rect best;

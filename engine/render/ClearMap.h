@@ -12,6 +12,8 @@ class ClearMap {
 public:
     ClearMap() = default;
     explicit ClearMap(const Image& image);
+    /// Of a picture that shows nothing anywhere, whatever its size.
+    static ClearMap wholly();
 
     /// The largest rectangle within `area` that shows nothing, even when filtered. Empty unless it
     /// is large enough to be worth drawing around. Both are in pixels from the first row.
@@ -22,6 +24,7 @@ private:
     int rows_ = 0;
     /// For each block, the bits of all its alphas together.
     std::vector<std::uint8_t> ink_;
+    bool wholly_ = false;
 };
 
 }  // namespace floe

@@ -4,8 +4,14 @@
 
 namespace floe {
 
-Texture::Texture(const Image& pixels, Source source) : source_(std::move(source)) {
+Texture::Texture(const Image& pixels, Source source)
+    : source_(std::move(source)), size_(pixels.getSize()), clearMap_(pixels) {
     upload(pixels);
+}
+
+Texture::Texture(Size size) : Texture(Image::blank(1, 1), [] { return Image::blank(1, 1); }) {
+    size_ = size;
+    clearMap_ = ClearMap::wholly();
 }
 
 Texture::~Texture() {
@@ -13,8 +19,6 @@ Texture::~Texture() {
 }
 
 void Texture::upload(const Image& image) {
-    size_ = image.getSize();
-    clearMap_ = ClearMap(image);
     glGenTextures(1, &name_);
     // Clamped and without mipmaps, as ES 2.0 asks of sizes that are no power of two.
     bind(true);

@@ -19,6 +19,9 @@ public:
     explicit Texture(const Source& source) : Texture(source(), source) {}
     /// For pixels that are at hand already.
     Texture(const Image& pixels, Source source);
+    /// For a picture that cannot be had: a clear pixel that passes for `size`, also after a lost
+    /// context, so that whatever is laid out by the picture stays in place at no cost.
+    explicit Texture(Size size);
     ~Texture() override;
 
     /// Replaces a part with premultiplied pixels. The source must give them from now on, too.
@@ -27,8 +30,10 @@ public:
     /// For the draw calls that follow.
     void bind(bool filtered) const;
 
-    /// Of the pixels that the source gave, not of what was written or drawn over them.
+    /// Of the pixels that it was made with, not of what was written or drawn over them.
     const ClearMap& getClearMap() const { return clearMap_; }
+    /// Of the pixels that it was made with, or the size that a stand-in passes for. Pixels that a
+    /// source gives after a lost context are stretched to it.
     Size getSize() const { return size_; }
     unsigned getName() const { return name_; }
 

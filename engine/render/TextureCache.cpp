@@ -1,7 +1,5 @@
 #include "render/TextureCache.h"
 
-#include <algorithm>
-#include <cmath>
 #include <future>
 
 #include "core/Report.h"
@@ -17,19 +15,16 @@ std::optional<Image> decode(const std::string& fullPath) {
     return image;
 }
 
-Image orStandIn(std::optional<Image> decoded, const std::string& path, Size standIn) {
-    if (decoded) return std::move(*decoded);
-    reportMissing(path, "missing or damaged image");
-    const Size size = Image::readPngSize(resourcePath(path)).value_or(standIn);
-    const auto pixels = [](float length) {
-        return std::max(1, static_cast<int>(std::lround(length)));
-    };
-    return Image::blank(pixels(size.width), pixels(size.height));
+/// The header of a file that cannot be decoded may claim any size, so it counts only where the
+/// caller names none.
+Size standInSize(const std::string& path, std::optional<Size> named) {
+    if (named) return *named;
+    return Image::readPngSize(resourcePath(path)).value_or(TextureCache::kUnknownSize);
 }
 
 }  // namespace
 
-Ref<Texture> TextureCache::load(const std::string& path, Size standIn) {
+Ref<Texture> TextureCache::load(const std::string& path, std::optional<Size> standIn) {
     const auto found = textures_.find(resourcePath(path));
     return found != textures_.end() ? found->second
                                     : add(path, decode(resourcePath(path)), standIn);
@@ -41,16 +36,22 @@ void TextureCache::preload(const std::vector<std::string>& paths) {
         if (textures_.contains(resourcePath(path))) continue;
         decoding[path] = std::async(std::launch::async, decode, resourcePath(path));
     }
-    for (auto& [path, image] : decoding) add(path, image.get(), kUnknownSize);
+    for (auto& [path, image] : decoding) add(path, image.get(), std::nullopt);
 }
 
 Ref<Texture> TextureCache::add(const std::string& path, std::optional<Image> decoded,
-                               Size standIn) {
-    const auto reload = [path, standIn] {
-        return orStandIn(decode(resourcePath(path)), path, standIn);
+                               std::optional<Size> standIn) {
+    Ref<Texture>& texture = textures_[resourcePath(path)];
+    if (!decoded) {
+        reportMissing(path, "missing or damaged image");
+        return texture = make<Texture>(standInSize(path, standIn));
+    }
+    const auto reload = [path] {
+        if (auto image = decode(resourcePath(path))) return std::move(*image);
+        reportMissing(path, "missing or damaged image");
+        return Image::blank(1, 1);
     };
-    return textures_[resourcePath(path)] =
-               make<Texture>(orStandIn(std::move(decoded), path, standIn), reload);
+    return texture = make<Texture>(*decoded, reload);
 }
 
 void TextureCache::purgeUnused() {

@@ -12,15 +12,17 @@ class TextureCache {
 public:
     static constexpr Size kUnknownSize{1, 1};
 
-    /// A missing or damaged image is reported and gives a transparent stand-in, as large as the
-    /// file's header says, or else `standIn`, so that what is laid out by its size stays in place.
-    Ref<Texture> load(const std::string& path, Size standIn = kUnknownSize);
+    /// A missing or damaged image is reported and gives a clear stand-in of next to no pixels
+    /// that passes for `standIn`, or else for the size in the file's header, so that what is laid
+    /// out by its size stays in place.
+    Ref<Texture> load(const std::string& path, std::optional<Size> standIn = std::nullopt);
     /// Decodes the images side by side, which is quicker than loading one after another.
     void preload(const std::vector<std::string>& paths);
     void purgeUnused();
 
 private:
-    Ref<Texture> add(const std::string& path, std::optional<Image> decoded, Size standIn);
+    Ref<Texture> add(const std::string& path, std::optional<Image> decoded,
+                     std::optional<Size> standIn);
 
     std::map<std::string, Ref<Texture>> textures_;
 };

@@ -28,7 +28,7 @@ Ref<Sprite> Sprite::fromFrame(const std::string& frameName) {
     return make<Sprite>(frameCache().find(frameName));
 }
 
-Ref<Sprite> Sprite::fromFile(const std::string& path, Size standIn) {
+Ref<Sprite> Sprite::fromFile(const std::string& path, std::optional<Size> standIn) {
     const auto texture = textureCache().load(path, standIn);
     auto sprite = fromTexture(texture, {{}, texture->getSize()});
     sprite->frame_->name = path;

@@ -13,8 +13,9 @@ namespace floe {
 class Sprite : public Node {
 public:
     static Ref<Sprite> fromFrame(const std::string& frameName);
-    /// A file that cannot be read keeps the size that its header gives, or else `standIn`.
-    static Ref<Sprite> fromFile(const std::string& path, Size standIn = TextureCache::kUnknownSize);
+    /// A file that cannot be read stands in at `standIn`, or else at the size its header gives.
+    static Ref<Sprite> fromFile(const std::string& path,
+                                std::optional<Size> standIn = std::nullopt);
     /// `area` counts pixels from the texture's first row: the top of an image, but the bottom of a
     /// render texture, whose pieces therefore need `setFlipY`.
     static Ref<Sprite> fromTexture(const Ref<Texture>& texture, const Rect& area);

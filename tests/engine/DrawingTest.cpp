@@ -10,6 +10,7 @@
 #include "scene/ParallaxLayer.h"
 #include "scene/ParticleSystem.h"
 #include "scene/Sprite.h"
+#include "support/DamagedPng.h"
 #include "support/EngineTest.h"
 #include "ui/Label.h"
 
@@ -205,17 +206,46 @@ TEST_F(DrawingTest, PictureThatCannotBeReadKeepsTheSizeItShouldHave) {
     folder.write("cut.png", bytes.substr(0, bytes.size() / 2));
     // Short of the header, which holds the size.
     folder.write("stub.png", bytes.substr(0, 20));
+    folder.write("cut-unnamed.png", bytes.substr(0, bytes.size() / 2));
     const Size named{30, 12};
-    for (const auto& [name, size] :
-         {std::pair{"cut.png", Size{20, 20}}, {"stub.png", named}, {"absent.png", named}}) {
+    // The header of a file that cannot be decoded counts only where the caller names no size.
+    const struct {
+        const char* name;
+        std::optional<Size> named;
+        Size size;
+    } cases[] = {{"cut.png", named, named},
+                 {"cut-unnamed.png", std::nullopt, {20, 20}},
+                 {"stub.png", named, named},
+                 {"absent.png", named, named}};
+    for (const auto& [name, wanted, size] : cases) {
         SCOPED_TRACE(name);
         ::testing::internal::CaptureStderr();
-        const auto sprite = put(Sprite::fromFile(name, named), {50, 50});
+        const auto sprite = put(Sprite::fromFile(name, wanted), {50, 50});
         EXPECT_EQ(sprite->getSize(), size);
         EXPECT_EQ(pixel(50, 50), kBackground);
         EXPECT_EQ(std::ranges::count(::testing::internal::GetCapturedStderr(), '\n'), 1);
         sprite->remove();
     }
+}
+
+TEST_F(DrawingTest, PictureThatClaimsToBeHugeCostsNextToNothing) {
+    folder.write("huge.png", pngClaiming(16384, 16384));
+    folder.write("named.png", pngClaiming(16384, 16384));
+    const long before = peakMemory();
+    ::testing::internal::CaptureStderr();
+    const auto huge = put(Sprite::fromFile("huge.png"), {50, 50});
+    const auto named = put(Sprite::fromFile("named.png", Size{30, 12}), {50, 50});
+    for (const bool lost : {false, true}) {
+        SCOPED_TRACE(lost ? "after a lost context" : "at first");
+        if (lost) host.loseContext();
+        EXPECT_EQ(huge->getSize(), (Size{16384, 16384}));
+        EXPECT_EQ(named->getSize(), (Size{30, 12}));
+        EXPECT_EQ(countPixels(kBackground), kSide * kSide);
+        // Its pixels would take a gigabyte, in the texture and again on the way to it.
+        EXPECT_LT(peakMemory() - before, 64L << 20);
+    }
+    // Once each, and not again when the texture is brought back.
+    EXPECT_EQ(std::ranges::count(::testing::internal::GetCapturedStderr(), '\n'), 2);
 }
 
 TEST_F(DrawingTest, BurstStaysWhereItWasBornAndDiesOut) {

@@ -5,6 +5,7 @@
 #include "screens/credits/myCrSlide.h"
 #include "screens/menu/myCloud.h"
 #include "services/myCloudDialog.h"
+#include "support/DamagedPng.h"
 #include "ui/TextField.h"
 
 namespace floe {
@@ -204,14 +205,23 @@ TEST_F(DamagedPictureTest, MainMenuKeepsItsButtonsWhereTheyAreWithThePictureWhol
         const std::string bytes = readFile(resources / name).value();
         return std::optional(bytes.substr(0, bytes.size() / 2));
     };
-    // The box is laid out in the logo's units; the buttons come from an atlas.
-    const std::pair<std::string, std::optional<std::string>> damages[] = {
-        {"img/logo.png", std::nullopt},
-        {"img/logo.png", cut("img/logo.png")},
-        {"img/gui_atlas_2.png", cut("img/gui_atlas_2.png")},
+    // The box is laid out in the logo's units; the buttons come from an atlas. The header of a
+    // damaged file may claim any size.
+    const struct {
+        std::string name;
+        const char* damage;
+        std::optional<std::string> bytes;
+    } damages[] = {
+        {"img/logo.png", "missing", std::nullopt},
+        {"img/logo.png", "cut short", cut("img/logo.png")},
+        {"img/logo.png", "claiming 16384 x 16384", pngClaiming(16384, 16384)},
+        {"img/logo.png", "claiming 4096 x 1", pngClaiming(4096, 1)},
+        {"img/logo.png", "claiming 2 x 1", pngClaiming(2, 1)},
+        {"img/gui_atlas_2.png", "cut short", cut("img/gui_atlas_2.png")},
     };
-    for (const auto& [name, bytes] : damages) {
-        SCOPED_TRACE(name + (bytes ? " cut short" : " missing"));
+    const long peak = peakMemory();
+    for (const auto& [name, damage, bytes] : damages) {
+        SCOPED_TRACE(name + " " + damage);
         const std::string whole = readFile(resources / name).value();
         std::filesystem::remove(resources / name);
         if (bytes) resources.write(name, *bytes);
@@ -222,6 +232,9 @@ TEST_F(DamagedPictureTest, MainMenuKeepsItsButtonsWhereTheyAreWithThePictureWhol
         EXPECT_THAT(errors, HasSubstr(name));
         EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
         EXPECT_EQ(buttonPlaces(), places);
+        // The logo's claim would take a gigabyte; each new game takes a little, and more under the
+        // sanitizers, which hold on to what is freed for a while.
+        EXPECT_LT(peakMemory() - peak, 512L << 20);
         game->press("info_btn_n.png");
         game->waitForScene("myCreditsScene");
 

@@ -32,7 +32,7 @@ Action glowPulse() {
 Ref<Sprite> waterPicture(Season season, const std::string& suffix) {
     const myGameMgr& mgr = *myGameMgr::getInstance();
     return Sprite::fromFile(myPlatform::extPath("img/" + std::string(seasonName(season)) + suffix),
-                            {mgr.winSize.width, static_cast<float>(kWaterRows * mgr.cell)});
+                            Size{mgr.winSize.width, static_cast<float>(kWaterRows * mgr.cell)});
 }
 
 myBackObject::myBackObject(const Ref<Sprite>& picture) : CulledNode(0.5f, 0.025f) {

@@ -105,7 +105,7 @@ myMainMenuScene::myMainMenuScene() {
     const float scale = mgr->winSize.width / kDrawnForWidth;
     const auto logo = add(Sprite::fromFile(
         myPlatform::extPath("img/logo.png"),
-        {std::round(kDrawnLogo.width * scale), std::round(kDrawnLogo.height * scale)}));
+        Size{std::round(kDrawnLogo.width * scale), std::round(kDrawnLogo.height * scale)}));
     logo->setPosition(mgr->winSize.at(0.5f, 0.83f));
     addBox(logo->getSize());
     add(make<myMenuPenguin>())->setPosition(mgr->winSize.at(0.15f, 0.2f));
