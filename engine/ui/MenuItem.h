@@ -61,7 +61,8 @@ public:
     const std::string& getNormalFrame() const { return normal_->name; }
 
     /// What the normal frame shows: the clear border that a frame may carry around its picture
-    /// takes no touch.
+    /// takes no touch, but where the frame reaches the window's edge, the button takes touches
+    /// out to that edge.
     Rect getTouchArea() const override;
 
     void setPressed(bool pressed) override;

@@ -120,6 +120,35 @@ TEST_F(InputTest, MenuItemTakesNoTouchOnTheClearBorderOfItsPicture) {
     EXPECT_THAT(log, ElementsAre("red", "red"));
 }
 
+TEST_F(InputTest, MenuItemWhoseFrameReachesTheWindowsEdgeTakesTouchesOutToIt) {
+    const auto menu = addMenu();
+    // Only the strip along the top of its frame's right half shows.
+    const auto button = addButton(*menu, "red", {}, {"red", "red"});
+    const struct {
+        const char* where;
+        Point position;
+        Point tap;
+        bool pressed;
+    } cases[] = {
+        {"top left, left of the picture", {20, 80}, {2, 98}, true},
+        {"top left, further in", {20, 80}, {15, 92}, true},
+        {"top left, under the picture", {20, 80}, {2, 75}, false},
+        {"top left, under the picture on its right", {20, 80}, {30, 75}, false},
+        {"bottom left, in the corner", {20, 20}, {1, 1}, true},
+        {"bottom left, in the middle", {20, 20}, {10, 20}, true},
+        {"two points short of the left edge", {22, 80}, {1, 95}, false},
+        {"top right, where the picture is", {80, 80}, {99, 99}, true},
+        {"top right, beside the picture", {80, 80}, {62, 95}, false},
+    };
+    for (const auto& [where, position, tap, pressed] : cases) {
+        SCOPED_TRACE(where);
+        button->setPosition(position);
+        log.clear();
+        host.tap(tap);
+        EXPECT_EQ(log.size(), pressed ? 1U : 0U);
+    }
+}
+
 TEST_F(InputTest, MenuFollowsOneFingerAndActsWhereItLifts) {
     const auto menu = addMenu();
     addButton(*menu, "left", {20, 50});
