@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -42,9 +43,11 @@ public:
     Canvas();
     ~Canvas();
 
-    /// Draws the part `area` of a texture, in pixels from its first row, over `place`.
+    /// Draws the part `area` of a texture, in pixels from its first row, over `place`. Within
+    /// `area`, the texture is opaque wherever `solid` says.
     void drawImage(const Texture& texture, const Rect& area, const Affine& toScreen,
-                   const Rect& place, Colour4 tint, Blend blend = Blend::Normal);
+                   const Rect& place, Colour4 tint, Blend blend = Blend::Normal,
+                   const Rect& solid = {});
     void fill(const Affine& toScreen, const Rect& place, Colour4 colour);
     /// Without a texture, the corners' colours alone.
     void drawQuad(const Texture* texture, const Quad& quad, Blend blend = Blend::Normal);
@@ -63,8 +66,12 @@ public:
 
     /// Everything lies at one depth and later wins, so this never changes the picture.
     void setDepthTest(bool on);
+    /// Whether what later quads hide is left undrawn, which never changes the picture either.
+    void setLeavingOutHidden(bool on) { leavingOutHidden_ = on; }
     /// Of the last frame.
     int getDrawCalls() const { return drawCalls_; }
+    /// Of the last frame, in square points: what its quads covered, overlaps counted each time.
+    float getDrawnArea() const { return drawnArea_; }
 
 private:
     struct Target {
@@ -76,18 +83,43 @@ private:
 
     struct Batch {
         Brush brush;
+        std::optional<Rect> clip;
         Rect bounds;
         std::vector<Rect> boxes;
         std::vector<Quad> quads;
+        /// What is left of `quads` once the hidden parts are cut away, if anything was.
+        std::vector<Quad> left;
+        bool cut = false;
 
         bool overlaps(const Rect& box) const;
     };
 
+    /// A quad, in the order added.
+    struct Entry {
+        std::uint32_t batch = 0;
+        std::uint32_t index = 0;
+        /// The whole pixels that it paints over, whatever lay beneath.
+        Rect cover;
+        /// An upright rectangle that draws the same pixels when drawn in parts split at whole
+        /// pixels.
+        bool divisible = false;
+        /// Once cut, the parts of `parts_` that are left to draw.
+        bool cut = false;
+        std::uint32_t firstPart = 0;
+        std::uint32_t partCount = 0;
+    };
+
     bool canShow(const Rect& box) const;
     bool hasPixelPerPoint() const { return target_.viewport.size == target_.area; }
-    void add(const Brush& brush, const Quad& quad, const Rect& box);
+    /// The whole pixels that a quad is sure to make opaque, where `solid` is in `place`'s units.
+    Rect coverOf(const Affine& toScreen, const Rect& solid) const;
+    void add(const Brush& brush, const Quad& quad, const Rect& box, const Rect& cover = {},
+             bool divisible = false);
     Batch& batchFor(const Brush& brush, const Rect& box);
     void switchTo(const Target& target);
+    void leaveOutHidden();
+    /// `worthCutting` is the least area of it that is cut away, unless all of it is hidden.
+    void cutAway(Entry& entry, const Rect& box, float worthCutting);
     void flush();
 
     std::unique_ptr<QuadRenderer> renderer_;
@@ -95,7 +127,14 @@ private:
     // Kept from frame to frame for their capacity; the first `batchCount_` are in use.
     std::vector<Batch> batches_;
     std::size_t batchCount_ = 0;
+    std::vector<Entry> entries_;
+    std::vector<Rect> parts_;
+    std::vector<Rect> covers_;
+    std::vector<Rect> pieces_;
+    std::vector<Rect> unhidden_;
+    bool leavingOutHidden_ = true;
     int drawCalls_ = 0;
+    float drawnArea_ = 0;
 };
 
 Canvas& canvas();

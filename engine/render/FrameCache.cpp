@@ -17,7 +17,8 @@ Ref<SpriteFrame> readFrame(const PropertyList& entry, const Ref<Texture>& textur
     frame->name = entry.key();
     frame->texture = texture;
     frame->area = {{field(kX), field(kY)}, {field(kWidth), field(kHeight)}};
-    frame->hole = texture->getClearMap().findHole(frame->area);
+    frame->hole = texture->getAlphaMap().findHole(frame->area);
+    frame->solid = texture->getAlphaMap().findSolid(frame->area);
     frame->offset = {field(kLeft), field(kFullHeight) - field(kTop) - field(kHeight)};
     frame->size = {field(kFullWidth), field(kFullHeight)};
     return frame;

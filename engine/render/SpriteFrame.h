@@ -16,6 +16,8 @@ struct SpriteFrame : Counted {
     Rect area;
     /// A transparent part of `area`, such as the middle of a ring, that need not be drawn.
     Rect hole;
+    /// An opaque part of `area`, which hides what lies beneath it.
+    Rect solid;
     /// Where the lower left corner of `area` lies in the untrimmed picture.
     Point offset;
     Size size;

@@ -5,13 +5,13 @@
 namespace floe {
 
 Texture::Texture(const Image& pixels, Source source)
-    : source_(std::move(source)), size_(pixels.getSize()), clearMap_(pixels) {
+    : source_(std::move(source)), size_(pixels.getSize()), alphaMap_(pixels) {
     upload(pixels);
 }
 
 Texture::Texture(Size size) : Texture(Image::blank(1, 1), [] { return Image::blank(1, 1); }) {
     size_ = size;
-    clearMap_ = ClearMap::wholly();
+    alphaMap_ = AlphaMap::allClear();
 }
 
 Texture::~Texture() {

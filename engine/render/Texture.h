@@ -5,7 +5,7 @@
 #include "core/Geometry.h"
 #include "core/Ref.h"
 #include "io/Image.h"
-#include "render/ClearMap.h"
+#include "render/AlphaMap.h"
 #include "render/GpuResource.h"
 
 namespace floe {
@@ -31,7 +31,7 @@ public:
     void bind(bool filtered) const;
 
     /// Of the pixels that it was made with, not of what was written or drawn over them.
-    const ClearMap& getClearMap() const { return clearMap_; }
+    const AlphaMap& getAlphaMap() const { return alphaMap_; }
     /// Of the pixels that it was made with, or the size that a stand-in passes for. Pixels that a
     /// source gives after a lost context are stretched to it.
     Size getSize() const { return size_; }
@@ -46,7 +46,7 @@ private:
 
     Source source_;
     Size size_;
-    ClearMap clearMap_;
+    AlphaMap alphaMap_;
     unsigned name_ = 0;
 };
 

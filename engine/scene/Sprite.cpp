@@ -32,7 +32,8 @@ Ref<Sprite> Sprite::fromFile(const std::string& path, std::optional<Size> standI
     const auto texture = textureCache().load(path, standIn);
     auto sprite = fromTexture(texture, {{}, texture->getSize()});
     sprite->frame_->name = path;
-    sprite->frame_->hole = texture->getClearMap().findHole(sprite->frame_->area);
+    sprite->frame_->hole = texture->getAlphaMap().findHole(sprite->frame_->area);
+    sprite->frame_->solid = texture->getAlphaMap().findSolid(sprite->frame_->area);
     return sprite;
 }
 
@@ -68,7 +69,7 @@ void Sprite::paint(Canvas& canvas, const Affine& toScreen) {
     const auto draw = [&](const Rect& part) {
         const Point corner{part.origin.x - area.origin.x, area.top() - part.top()};
         canvas.drawImage(*frame_->texture, part, placed, {frame_->offset + corner, part.size},
-                         getTint(), blend_);
+                         getTint(), blend_, frame_->solid);
     };
     if (frame_->hole.isEmpty() || blend_ == Blend::Replace || !isUpright(placed)) return draw(area);
     for (const Rect& strip : stripsAround(frame_->hole, area)) draw(strip);

@@ -19,9 +19,14 @@ namespace {
 
 class Clipper : public Node {
 public:
+    explicit Clipper(Rect clip = {{20, 30}, {10, 10}}) : clip_(clip) {}
+
     void render(Canvas& canvas, const Affine& parentToScreen) override {
-        canvas.clipped({{20, 30}, {10, 10}}, [&] { Node::render(canvas, parentToScreen); });
+        canvas.clipped(clip_, [&] { Node::render(canvas, parentToScreen); });
     }
+
+private:
+    Rect clip_;
 };
 
 class DrawingTest : public EngineTest {
@@ -104,6 +109,65 @@ TEST_F(DrawingTest, DrawingAroundAHoleGivesThePictureOfTheWhole) {
         const auto isClose = [](Colour4 a, Colour4 b) { return std::abs(a.r - b.r) <= 1; };
         EXPECT_TRUE(std::ranges::equal(pictureOf(hollow), pictureOf(whole), isClose)) << scale;
     }
+}
+
+TEST_F(DrawingTest, WhatALargeOpaquePictureHidesIsLeftOutAndThePictureStaysTheSame) {
+    writeImage("halves.png", kRedFill, kBlueFill);
+    // Opaque but for a border of two blocks, which the opaque part keeps clear of.
+    Image framed = Image::blank(80, 80);
+    for (int row = 8; row < 72; ++row) {
+        for (int x = 8; x < 72; ++x) framed.at(x, row) = kGreenFill;
+    }
+    framed.writePng(folder / "framed.png");
+    const struct {
+        const char* name;
+        Point position;
+        float scale;
+        /// Of a picture of 20 × 20 under an opaque square from (40, 20) to (100, 80).
+        float hidden;
+    } cases[] = {
+        {"wholly under it", {70, 50}, 1, 400},
+        {"half under it", {40, 50}, 1, 200},
+        {"enlarged and wholly under it", {70, 50}, 1.5f, 900},
+        // Cut apart, a filtered picture would not have quite the same colours.
+        {"enlarged and half under it", {40, 50}, 1.5f, 0},
+        {"beside it", {20, 50}, 1, 0},
+    };
+    const auto cover = put(make<ColourLayer>(kGreenFill), {40, 20}, 1);
+    cover->setSize({60, 60});
+    for (const auto& [name, position, scale, hidden] : cases) {
+        SCOPED_TRACE(name);
+        const auto sprite = put(Sprite::fromFile("halves.png"), position);
+        sprite->setScale(scale);
+        canvas().setLeavingOutHidden(false);
+        const Image whole = host.takePicture();
+        const float drawn = canvas().getDrawnArea();
+        canvas().setLeavingOutHidden(true);
+        EXPECT_EQ(host.takePicture(), whole);
+        EXPECT_FLOAT_EQ(drawn - canvas().getDrawnArea(), hidden);
+        sprite->remove();
+    }
+    cover->remove();
+
+    // So does the opaque part of a picture, as far as its clip lets it show.
+    const auto drawnArea = [&](bool leavingOut) {
+        canvas().setLeavingOutHidden(leavingOut);
+        host.takePicture();
+        return canvas().getDrawnArea();
+    };
+    const auto picture = put(Sprite::fromFile("framed.png"), {50, 50}, 1);
+    EXPECT_EQ(picture->getFrame()->solid, (Rect{{8, 8}, {64, 64}}));
+    const auto under = put(Sprite::fromFile("halves.png"), {50, 50});
+    EXPECT_FLOAT_EQ(drawnArea(false) - drawnArea(true), 400);
+    picture->remove();
+    put(make<Clipper>(Rect{{20, 20}, {40, 40}}), {}, 1)->add(picture);
+    under->setPosition({60, 50});
+    EXPECT_FLOAT_EQ(drawnArea(false) - drawnArea(true), 200);
+    const Image clipped = host.takePicture();
+    canvas().setLeavingOutHidden(false);
+    EXPECT_EQ(host.takePicture(), clipped);
+    EXPECT_EQ(pixel(65, 50), kRedFill);
+    canvas().setLeavingOutHidden(true);
 }
 
 TEST_F(DrawingTest, FilteringIsLeftOutOnlyWhereEachTexelFallsOnAPixel) {

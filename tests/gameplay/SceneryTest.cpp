@@ -9,6 +9,7 @@
 #include "gameplay/scenery/myCane.h"
 #include "gameplay/scenery/myCrab.h"
 #include "gameplay/scenery/mySidedObject.h"
+#include "render/Canvas.h"
 
 namespace floe {
 namespace {
@@ -323,6 +324,23 @@ TEST_F(SceneryTest, BirdsFlyAFixedStepEachFrameWhateverTheFrameRate) {
 
 /// Spring and the tropics.
 class WaterSceneryTest : public SceneryTest, public ::testing::WithParamInterface<Season> {};
+
+TEST_F(SceneryTest, APuzzleHidesTheRiverUnderItWithoutChangingThePicture) {
+    // A winter level of the game whose block puzzle covers most of the window.
+    open(16);
+    const auto drawing = [&](bool leavingOut) {
+        canvas().setLeavingOutHidden(leavingOut);
+        Image picture = game->takePicture();
+        return std::pair{std::move(picture), canvas().getDrawnArea()};
+    };
+    for (const float seconds : {0.0f, 0.5f}) {
+        game->wait(seconds);
+        const auto [whole, wholeArea] = drawing(false);
+        const auto [lean, leanArea] = drawing(true);
+        EXPECT_EQ(lean, whole) << seconds;
+        EXPECT_LT(leanArea, wholeArea - mgr().winSize.width * mgr().winSize.height / 2) << seconds;
+    }
+}
 
 TEST_F(SceneryTest, ReedsStandEveryTenRowsButBesideThePuzzle) {
     // Band middles, in cells: a puzzle's rows hide those that they span, both ends included.
