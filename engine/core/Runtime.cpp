@@ -24,7 +24,9 @@ struct Runtime::Services {
           resourceDir(config.resourceDir),
           writableDir(config.writableDir),
           settings(writableDir / "settings.plist"),
-          audio(config.mixer ? std::move(config.mixer) : makeSilentMixer()) {}
+          audio(config.mixer ? std::move(config.mixer) : makeSilentMixer()) {
+        canvas.setHandingOverEarly(!config.drawsByTiles);
+    }
 
     Host& host;
     Language language;

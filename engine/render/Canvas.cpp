@@ -294,6 +294,10 @@ void Canvas::flush() {
     const auto batches = std::span(batches_).first(std::exchange(batchCount_, 0));
     if (leavingOutHidden_) leaveOutHidden();
     entries_.clear();
+    const Rect whole{{}, target_.area};
+    // What the frame's first draw calls cover, until they are handed over.
+    float covered = 0;
+    bool handingOver = handsOverEarly_ && !target_.texture;
     for (std::size_t i = 0; i < batches.size(); ++i) {
         Batch& batch = batches[i];
         if (i == 0 || batch.clip != batches[i - 1].clip) {
@@ -302,11 +306,20 @@ void Canvas::flush() {
                            : std::nullopt);
         }
         const std::span<const Quad> quads = batch.cut ? batch.left : batch.quads;
-        for (const Quad& quad : quads) drawnArea_ += areaOf(boundsOf(quad));
+        for (const Quad& quad : quads) {
+            const Rect bounds = boundsOf(quad);
+            drawnArea_ += areaOf(bounds);
+            if (handingOver) covered += areaOf(common(bounds, whole));
+        }
         for (std::size_t first = 0; first < quads.size(); first += QuadRenderer::kMostQuads) {
             renderer_->draw(batch.brush, quads.subspan(first, std::min(QuadRenderer::kMostQuads,
                                                                        quads.size() - first)));
             ++drawCalls_;
+        }
+        if (handingOver && covered >= areaOf(whole) && i + 1 < batches.size()) {
+            renderer_->handOver();
+            ++partsHandedOver_;
+            handingOver = false;
         }
         batch.quads.clear();
         batch.boxes.clear();
@@ -335,6 +348,7 @@ void Canvas::clipped(const Rect& clip, const std::function<void()>& drawing) {
 
 void Canvas::drawFrame(const View& view, const std::function<void()>& drawing) {
     drawCalls_ = 0;
+    partsHandedOver_ = 1;
     drawnArea_ = 0;
     switchTo({nullptr, view.getViewport(), view.getDesignSize()});
     renderer_->clear(1);

@@ -68,8 +68,14 @@ public:
     void setDepthTest(bool on);
     /// Whether what later quads hide is left undrawn, which never changes the picture either.
     void setLeavingOutHidden(bool on) { leavingOutHidden_ = on; }
+    /// Whether a frame's first draw calls go to GL as soon as they cover the whole target, while
+    /// the rest are still being sent. A software renderer draws nothing until it is handed
+    /// something, and then draws it on all its threads; a desktop GPU is not hurt by it.
+    void setHandingOverEarly(bool on) { handsOverEarly_ = on; }
     /// Of the last frame.
     int getDrawCalls() const { return drawCalls_; }
+    /// Of the last frame: in how many parts it was handed over to GL.
+    int getPartsHandedOver() const { return partsHandedOver_; }
     /// Of the last frame, in square points: what its quads covered, overlaps counted each time.
     float getDrawnArea() const { return drawnArea_; }
 
@@ -133,7 +139,9 @@ private:
     std::vector<Rect> pieces_;
     std::vector<Rect> unhidden_;
     bool leavingOutHidden_ = true;
+    bool handsOverEarly_ = true;
     int drawCalls_ = 0;
+    int partsHandedOver_ = 0;
     float drawnArea_ = 0;
 };
 

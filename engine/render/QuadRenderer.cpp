@@ -152,6 +152,10 @@ void QuadRenderer::draw(const Brush& brush, std::span<const Quad> quads) {
                    nullptr);
 }
 
+void QuadRenderer::handOver() {
+    glFlush();
+}
+
 Image QuadRenderer::readPixels(Size size) {
     Image image = Image::blank(static_cast<int>(size.width), static_cast<int>(size.height));
     glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());

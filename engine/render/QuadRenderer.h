@@ -22,6 +22,8 @@ public:
     void setDepthTest(bool on);
     void clear(float alpha);
     void draw(const Brush& brush, std::span<const Quad> quads);
+    /// Lets GL start on what it has been sent so far.
+    void handOver();
     /// Rows from the bottom up.
     Image readPixels(Size size);
 

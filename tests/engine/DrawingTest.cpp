@@ -170,6 +170,35 @@ TEST_F(DrawingTest, WhatALargeOpaquePictureHidesIsLeftOutAndThePictureStaysTheSa
     canvas().setLeavingOutHidden(true);
 }
 
+TEST_F(DrawingTest, AFrameGoesToGlEarlyOnceItsFirstPicturesCoverTheWindow) {
+    const auto background = put(make<ColourLayer>(kGreenFill), {}, -1);
+    const auto sprite = put(Sprite::fromFrame("red"), {50, 50});
+    const struct {
+        const char* name;
+        float coverShare;
+        bool early;
+        int parts;
+    } cases[] = {
+        {"covering the window", 1, true, 2},
+        {"covering half of it", 0.5f, true, 1},
+        {"for a GPU that draws by tiles", 1, false, 1},
+    };
+    for (const auto& [name, coverShare, early, parts] : cases) {
+        SCOPED_TRACE(name);
+        background->setSize({kSide, kSide * coverShare});
+        canvas().setHandingOverEarly(false);
+        const Image whole = host.takePicture();
+        canvas().setHandingOverEarly(early);
+        EXPECT_EQ(host.takePicture(), whole);
+        EXPECT_EQ(canvas().getPartsHandedOver(), parts);
+    }
+    // With nothing drawn after it, there is nothing to start on early.
+    sprite->remove();
+    background->setSize({kSide, kSide});
+    host.takePicture();
+    EXPECT_EQ(canvas().getPartsHandedOver(), 1);
+}
+
 TEST_F(DrawingTest, FilteringIsLeftOutOnlyWhereEachTexelFallsOnAPixel) {
     writeImage("halves.png", kRedFill, kBlueFill);
     const auto sprite = put(Sprite::fromFile("halves.png"), {});
