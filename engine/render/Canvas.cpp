@@ -18,6 +18,9 @@ constexpr float kWorthLookingUnder = 1.0f / 16;
 constexpr float kWorthCutting = 1.0f / 192;
 /// Of one quad, past which the rest of what hides it is not cut away.
 constexpr std::size_t kMostParts = 16;
+/// Handing a frame over in two parts costs a software renderer a pass over its tiles, which pays
+/// only while this many quads or more are left to send.
+constexpr std::size_t kWorthHandingOver = 128;
 
 bool overlap(const Rect& a, const Rect& b) {
     return a.origin.x < b.right() && b.origin.x < a.right() && a.origin.y < b.top() &&
@@ -295,8 +298,10 @@ void Canvas::flush() {
     if (leavingOutHidden_) leaveOutHidden();
     entries_.clear();
     const Rect whole{{}, target_.area};
-    // What the frame's first draw calls cover, until they are handed over.
+    // What the frame's first draw calls cover, until they are handed over, and what is left.
     float covered = 0;
+    std::size_t left = 0;
+    for (const Batch& batch : batches) left += (batch.cut ? batch.left : batch.quads).size();
     bool handingOver = handsOverEarly_ && !target_.texture;
     for (std::size_t i = 0; i < batches.size(); ++i) {
         Batch& batch = batches[i];
@@ -306,6 +311,7 @@ void Canvas::flush() {
                            : std::nullopt);
         }
         const std::span<const Quad> quads = batch.cut ? batch.left : batch.quads;
+        left -= quads.size();
         for (const Quad& quad : quads) {
             const Rect bounds = boundsOf(quad);
             drawnArea_ += areaOf(bounds);
@@ -316,7 +322,7 @@ void Canvas::flush() {
                                                                        quads.size() - first)));
             ++drawCalls_;
         }
-        if (handingOver && covered >= areaOf(whole) && i + 1 < batches.size()) {
+        if (handingOver && covered >= areaOf(whole) && left >= kWorthHandingOver) {
             renderer_->handOver();
             ++partsHandedOver_;
             handingOver = false;
