@@ -136,6 +136,7 @@ void Node::finishTransition() {
 void Node::leaveStage() {
     if (!std::exchange(onStage_, false)) return;
     settled_ = false;
+    if (schedule_) schedule_->noteLeftStage();
     leaving();
     stopListeningForTouches();
     for (const auto& child : snapshot(children_)) child->leaveStage();
@@ -176,7 +177,7 @@ void Node::cancelTimer(TimerId timer) {
 }
 
 void Node::setUpdating(bool updating) {
-    wakeSchedule().updating = updating;
+    wakeSchedule().setUpdating(updating);
 }
 
 void Node::listenForTouches(int priority, Claim claim) {

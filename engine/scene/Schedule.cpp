@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "scene/Scheduler.h"
+
 namespace floe {
 namespace {
 
@@ -12,15 +14,24 @@ bool isAwake(const Node& node) {
 }  // namespace
 
 void Schedule::addRun(const Action& action, int tag) {
+    catchUp();
     runs_.push_back(std::make_unique<Run>(action.start(), tag));
+    if (scheduler_) scheduler_->noteRun(slot_);
 }
 
 void Schedule::stopRuns() {
     for (auto& run : runs_) run->stopped = true;
+    if (!runs_.empty()) noteStop();
 }
 
 void Schedule::stopRun(int tag) {
-    for (auto& run : runs_) run->stopped |= run->tag == tag;
+    bool any = false;
+    for (auto& run : runs_) {
+        if (run->tag != tag) continue;
+        run->stopped = true;
+        any = true;
+    }
+    if (any) noteStop();
 }
 
 bool Schedule::hasRun(int tag) const {
@@ -29,24 +40,54 @@ bool Schedule::hasRun(int tag) const {
 }
 
 TimerId Schedule::addTimer(float seconds, bool repeats, std::function<void()> callback) {
+    catchUp();
     timers_.push_back(std::make_unique<Timer>(++lastTimer_, seconds, repeats, std::move(callback)));
+    if (scheduler_) scheduler_->noteTimer(slot_);
     return lastTimer_;
 }
 
 void Schedule::cancelTimer(TimerId id) {
-    for (auto& timer : timers_) timer->stopped |= timer->id == id;
+    bool any = false;
+    for (auto& timer : timers_) {
+        if (timer->id != id) continue;
+        timer->stopped = true;
+        any = true;
+    }
+    if (any) noteStop();
 }
 
-void Schedule::beginFrame() {
+void Schedule::setUpdating(bool updating) {
+    if (updating == std::exchange(updating_, updating) || !scheduler_) return;
+    if (updating) {
+        scheduler_->noteUpdating(slot_);
+    } else {
+        scheduler_->notePrune();
+    }
+}
+
+void Schedule::noteLeftStage() {
+    if (scheduler_) scheduler_->notePrune();
+}
+
+void Schedule::noteStop() {
+    stopped_ = true;
+    if (scheduler_) scheduler_->notePrune();
+}
+
+void Schedule::catchUp() {
+    if (!scheduler_ || frame_ == scheduler_->frame_) return;
+    frame_ = scheduler_->frame_;
     dueRuns_ = runs_.size();
     dueTimers_ = timers_.size();
 }
 
 void Schedule::stepRuns(Node& node, float seconds) {
+    catchUp();
     advanceRuns(node, 0, dueRuns_, seconds);
 }
 
 void Schedule::primeNewRuns(Node& node) {
+    catchUp();
     advanceRuns(node, dueRuns_, runs_.size(), 0);
 }
 
@@ -54,23 +95,30 @@ void Schedule::advanceRuns(Node& node, std::size_t first, std::size_t end, float
     for (std::size_t i = first; i < end && isAwake(node); ++i) {
         Run& run = *runs_[i];
         Tick tick{node, seconds, run.stopped};
-        if (!run.stopped && run.playback->advance(tick)) run.stopped = true;
+        if (run.stopped || !run.playback->advance(tick)) continue;
+        run.stopped = true;
+        noteStop();
     }
 }
 
 void Schedule::stepTimers(Node& node, float seconds) {
+    catchUp();
     for (std::size_t i = 0; i < dueTimers_ && isAwake(node); ++i) {
         Timer& timer = *timers_[i];
         timer.elapsed += seconds;
         if (timer.stopped || timer.elapsed < timer.interval - kTimeTolerance) continue;
         // A long frame fires a timer once; what it has missed is not made up for.
         timer.elapsed = std::min(timer.elapsed - timer.interval, timer.interval / 2);
-        timer.stopped = !timer.repeats;
+        if (!timer.repeats) {
+            timer.stopped = true;
+            noteStop();
+        }
         timer.callback();
     }
 }
 
 void Schedule::sweep() {
+    if (!std::exchange(stopped_, false)) return;
     const auto stopped = [](const auto& entry) { return entry->stopped; };
     std::erase_if(runs_, stopped);
     std::erase_if(timers_, stopped);

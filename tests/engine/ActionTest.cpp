@@ -7,6 +7,19 @@ namespace {
 
 using ::testing::ElementsAre;
 
+/// Notes each of its updates.
+class Updater : public Node {
+public:
+    Updater(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
+
+protected:
+    void update(float /*seconds*/) override { log_.push_back(name_ + " update"); }
+
+private:
+    std::vector<std::string>& log_;
+    std::string name_;
+};
+
 class ActionTest : public EngineTest {
 protected:
     Action note(const std::string& word) {
@@ -122,6 +135,101 @@ TEST_F(ActionTest, AnimationStartedByACallShowsInTheSameFrameAndCanRestore) {
         host.wait(0.12f);
     }
     EXPECT_THAT(log, ElementsAre("red", "blue", "red", "blue"));
+}
+
+TEST_F(ActionTest, WhatAFrameStartsShowsItsBeginningButGetsNoneOfItsTime) {
+    host.setFrameRate(10);
+    const auto faded = scene().add(make<Node>());
+    for (const auto& waiting : {node, faded}) waiting->every(10, [] {});
+    const auto newcomer = make<Node>();
+    newcomer->run(fadeIn(0.5f));
+    const auto starter = scene().add(make<Node>());
+    starter->run(sequence(delay(0.1f), call([&] { scene().add(newcomer); }), delay(0.1f), call([&] {
+                              node->after(0.1f, [&] { log.emplace_back("timer"); });
+                              faded->run(fadeIn(0.5f));
+                          })));
+    host.frame();
+    EXPECT_EQ(newcomer->getOpacity(), 0);
+    host.frame();
+    EXPECT_EQ(newcomer->getOpacity(), 51);
+    EXPECT_EQ(faded->getOpacity(), 0);
+    EXPECT_TRUE(log.empty());
+    host.frame();
+    EXPECT_EQ(faded->getOpacity(), 51);
+    EXPECT_THAT(log, ElementsAre("timer"));
+}
+
+TEST_F(ActionTest, NodeTakenOffAndBackDuringFramesMissesThemAndGoesOnWhereItWas) {
+    host.setFrameRate(10);
+    node->every(10, [] {});
+    const auto mover = scene().add(make<Node>());
+    mover->run(moveBy(1, {10, 0}));
+    mover->every(0, [&] { log.emplace_back("timer"); });
+    host.frame();
+    node->run(call([&] { mover->remove(); }));
+    host.wait(0.5f);
+    node->run(call([&] { scene().add(mover); }));
+    host.frame();
+    EXPECT_EQ(mover->getPosition().x, 1);
+    EXPECT_THAT(log, ElementsAre("timer"));
+    host.frame();
+    EXPECT_EQ(mover->getPosition().x, 2);
+    EXPECT_THAT(log, ElementsAre("timer", "timer"));
+}
+
+TEST_F(ActionTest, NodesLetGoAndTakenBackAreHeardInTheOrderTheyCameBack) {
+    const auto a = scene().add(make<Updater>(log, "a"));
+    const auto b = scene().add(make<Updater>(log, "b"));
+    const auto c = scene().add(make<Updater>(log, "c"));
+    for (const auto& updater : {a, b, c}) updater->run(delay(0));
+    host.frame();
+    a->run(delay(1));
+    c->run(delay(1));
+    b->setUpdating(true);
+    host.frame();
+    a->stopActions();
+    host.frame();
+    c->setUpdating(true);
+    b->every(0, [&] { log.emplace_back("b"); });
+    c->every(0, [&] { log.emplace_back("c"); });
+    log.clear();
+    host.frame();
+    EXPECT_THAT(log, ElementsAre("c update", "b update", "c", "b"));
+}
+
+TEST_F(ActionTest, WhatStopsOrEndsIsLetGoWhenTheFrameEnds) {
+    using Stop = std::function<void(Node&, const std::function<void()>&)>;
+    const std::pair<const char*, Stop> cases[] = {
+        {"all actions stopped",
+         [](Node& n, const auto& hold) {
+             n.run(sequence(delay(5), call(hold)));
+             n.stopActions();
+         }},
+        {"a tagged action stopped",
+         [](Node& n, const auto& hold) {
+             n.run(sequence(delay(5), call(hold)), 7);
+             n.stopAction(7);
+         }},
+        {"a timer cancelled", [](Node& n, const auto& hold) { n.cancelTimer(n.every(5, hold)); }},
+        {"an action over", [](Node& n, const auto& hold) { n.run(call(hold)); }},
+        {"a timer fired", [](Node& n, const auto& hold) { n.after(0, hold); }},
+        {"its node taken off the stage",
+         [](Node& n, const auto& hold) {
+             n.every(5, hold);
+             n.remove();
+         }},
+    };
+    for (const auto& [name, stop] : cases) {
+        Ref<Node> keeper = scene().add(make<Node>());
+        keeper->run(delay(5));
+        host.frame();
+        auto token = std::make_shared<int>();
+        const std::weak_ptr<int> watched = token;
+        stop(*std::exchange(keeper, nullptr), [token] {});
+        token.reset();
+        host.frame();
+        EXPECT_TRUE(watched.expired()) << name;
+    }
 }
 
 }  // namespace
