@@ -31,10 +31,11 @@ public:
     }
 
 private:
+    // What every tick uses first, to keep it on one line of the cache where the heap allows.
     double seconds_;
     double elapsed_ = 0;
-    Tween::Begin begin_;
     Tween::Change change_;
+    Tween::Begin begin_;
 };
 
 class SequencePlayback : public Playback {

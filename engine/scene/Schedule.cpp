@@ -14,34 +14,36 @@ bool isAwake(const Node& node) {
 }  // namespace
 
 void Schedule::addRun(const Action& action, int tag) {
-    catchUp();
-    runs_.push_back(std::make_unique<Run>(action.start(), tag));
+    catchUpRuns();
+    runs_.push_back({action.start(), tag});
     if (scheduler_) scheduler_->noteRun(slot_);
 }
 
 void Schedule::stopRuns() {
-    for (auto& run : runs_) run->stopped = true;
+    for (auto& run : runs_) run.stopped = true;
+    advancingStopped_ = advancing_ != kNone;
     if (!runs_.empty()) noteStop();
 }
 
 void Schedule::stopRun(int tag) {
     bool any = false;
-    for (auto& run : runs_) {
-        if (run->tag != tag) continue;
-        run->stopped = true;
+    for (std::size_t i = 0; i < runs_.size(); ++i) {
+        if (runs_[i].tag != tag) continue;
+        runs_[i].stopped = true;
+        advancingStopped_ |= i == advancing_;
         any = true;
     }
     if (any) noteStop();
 }
 
 bool Schedule::hasRun(int tag) const {
-    return std::ranges::any_of(runs_,
-                               [tag](auto& run) { return run->tag == tag && !run->stopped; });
+    return std::ranges::any_of(runs_, [tag](auto& run) { return run.tag == tag && !run.stopped; });
 }
 
 TimerId Schedule::addTimer(float seconds, bool repeats, std::function<void()> callback) {
-    catchUp();
-    timers_.push_back(std::make_unique<Timer>(++lastTimer_, seconds, repeats, std::move(callback)));
+    catchUpTimers();
+    timers_.push_back(
+        std::make_unique<Timer>(0, seconds, false, repeats, ++lastTimer_, std::move(callback)));
     if (scheduler_) scheduler_->noteTimer(slot_);
     return lastTimer_;
 }
@@ -74,35 +76,44 @@ void Schedule::noteStop() {
     if (scheduler_) scheduler_->notePrune();
 }
 
-void Schedule::catchUp() {
-    if (!scheduler_ || frame_ == scheduler_->frame_) return;
-    frame_ = scheduler_->frame_;
+void Schedule::catchUpRuns() {
+    if (!scheduler_ || runsFrame_ == scheduler_->frame_) return;
+    runsFrame_ = scheduler_->frame_;
     dueRuns_ = runs_.size();
+}
+
+void Schedule::catchUpTimers() {
+    if (!scheduler_ || timersFrame_ == scheduler_->frame_) return;
+    timersFrame_ = scheduler_->frame_;
     dueTimers_ = timers_.size();
 }
 
 void Schedule::stepRuns(Node& node, float seconds) {
-    catchUp();
+    catchUpRuns();
     advanceRuns(node, 0, dueRuns_, seconds);
 }
 
 void Schedule::primeNewRuns(Node& node) {
-    catchUp();
+    catchUpRuns();
     advanceRuns(node, dueRuns_, runs_.size(), 0);
 }
 
 void Schedule::advanceRuns(Node& node, std::size_t first, std::size_t end, float seconds) {
     for (std::size_t i = first; i < end && isAwake(node); ++i) {
-        Run& run = *runs_[i];
-        Tick tick{node, seconds, run.stopped};
-        if (run.stopped || !run.playback->advance(tick)) continue;
-        run.stopped = true;
+        if (runs_[i].stopped) continue;
+        advancing_ = i;
+        advancingStopped_ = false;
+        Tick tick{node, seconds, advancingStopped_};
+        const bool over = runs_[i].playback->advance(tick);
+        advancing_ = kNone;
+        if (!over) continue;
+        runs_[i].stopped = true;
         noteStop();
     }
 }
 
 void Schedule::stepTimers(Node& node, float seconds) {
-    catchUp();
+    catchUpTimers();
     for (std::size_t i = 0; i < dueTimers_ && isAwake(node); ++i) {
         Timer& timer = *timers_[i];
         timer.elapsed += seconds;
@@ -119,9 +130,8 @@ void Schedule::stepTimers(Node& node, float seconds) {
 
 void Schedule::sweep() {
     if (!std::exchange(stopped_, false)) return;
-    const auto stopped = [](const auto& entry) { return entry->stopped; };
-    std::erase_if(runs_, stopped);
-    std::erase_if(timers_, stopped);
+    std::erase_if(runs_, [](const Run& run) { return run.stopped; });
+    std::erase_if(timers_, [](const auto& timer) { return timer->stopped; });
     dueRuns_ = 0;
     dueTimers_ = 0;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -17,7 +18,7 @@ class Scheduler;
 ///
 /// While enlisted, it tells its scheduler what it has to do, so that a frame passes over the nodes
 /// with nothing of a kind without looking at them.
-class Schedule {
+class alignas(64) Schedule {
 public:
     void addRun(const Action& action, int tag);
     void stopRuns();
@@ -53,34 +54,46 @@ private:
         bool stopped = false;
     };
 
+    /// What a frame looks at while the timer is not yet due comes first.
     struct Timer {
-        TimerId id = 0;
-        double interval = 0;
-        bool repeats = false;
-        std::function<void()> callback;
         double elapsed = 0;
+        double interval = 0;
         bool stopped = false;
+        bool repeats = false;
+        TimerId id = 0;
+        std::function<void()> callback;
     };
 
-    /// The first look in a frame counts what is due in it.
-    void catchUp();
+    static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+
+    /// The first look at the runs, or at the timers, in a frame counts what of them is due in it.
+    void catchUpRuns();
+    void catchUpTimers();
     void noteStop();
     void advanceRuns(Node& node, std::size_t first, std::size_t end, float seconds);
 
-    // Behind pointers, so that an entry stays where it is while its own callback adds more.
-    std::vector<std::unique_ptr<Run>> runs_;
-    std::vector<std::unique_ptr<Timer>> timers_;
+    // What stepping the runs needs comes first, to fit one line of the cache, and what the timers
+    // need after it.
+
+    /// While enlisted: the scheduler and this schedule's place in it.
+    Scheduler* scheduler_ = nullptr;
+    std::uint64_t runsFrame_ = 0;
+    std::vector<Run> runs_;
     std::size_t dueRuns_ = 0;
-    std::size_t dueTimers_ = 0;
-    TimerId lastTimer_ = 0;
+    /// The run being advanced, whose callbacks may add runs and so move it, and whether it has
+    /// been stopped meanwhile; its tick looks here.
+    std::size_t advancing_ = kNone;
+    bool advancingStopped_ = false;
     bool updating_ = false;
     /// Some entry is marked stopped.
     bool stopped_ = false;
 
-    // While enlisted: the scheduler, this schedule's place in it, and the frame last looked at.
-    Scheduler* scheduler_ = nullptr;
+    std::uint64_t timersFrame_ = 0;
+    // Behind pointers, so that a timer stays where it is while its own callback adds more.
+    std::vector<std::unique_ptr<Timer>> timers_;
+    std::size_t dueTimers_ = 0;
+    TimerId lastTimer_ = 0;
     std::size_t slot_ = 0;
-    std::uint64_t frame_ = 0;
 };
 
 }  // namespace floe

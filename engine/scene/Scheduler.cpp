@@ -14,8 +14,9 @@ void Scheduler::enlist(Node& node) {
     // What it already has waits for the next frame when enlisted during this one.
     schedule.scheduler_ = this;
     schedule.slot_ = entries_.size();
-    schedule.frame_ = frame_;
+    schedule.runsFrame_ = frame_;
     schedule.dueRuns_ = 0;
+    schedule.timersFrame_ = frame_;
     schedule.dueTimers_ = 0;
     entries_.push_back(
         {&node, &schedule, schedule.hasRuns(), schedule.isUpdating(), schedule.hasTimers()});

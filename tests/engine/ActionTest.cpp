@@ -86,6 +86,19 @@ TEST_F(ActionTest, InstantStepsAfterAStopStillHappenButTimedOnesDoNot) {
     EXPECT_THAT(log, ElementsAre("instant"));
 }
 
+TEST_F(ActionTest, RunThatStartsOthersAndThenStopsItselfStopsThere) {
+    const auto startOthersAndStop = call([&] {
+        for (int i = 0; i < 8; ++i) node->run(delay(1), 2);
+        node->stopAction(1);
+    });
+    node->run(sequence(startOthersAndStop, note("instant"), moveBy(1, {5, 5}), note("late")), 1);
+    host.frame();
+    EXPECT_TRUE(node->isPlaying(2));
+    host.wait(2);
+    EXPECT_EQ(node->getPosition(), Point{});
+    EXPECT_THAT(log, ElementsAre("instant"));
+}
+
 TEST_F(ActionTest, EndlessRepeatKeepsTimeAndTakesOneInstantStepAFrame) {
     node->run(forever(moveBy(0, {1, 0})));
     scene().run(forever(sequence(delay(0.025f), note("tick"))));
