@@ -32,7 +32,7 @@ void Scheduler::noteRun(std::size_t slot) {
 template <class Work>
 void Scheduler::forEachAwake(bool Entry::*mark, Work work) {
     // By index: the work may enlist more nodes.
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
+    for (std::size_t i = 0; i < entries_.size(); ++i) {  // NOLINT(modernize-loop-convert)
         if (!(entries_[i].*mark)) continue;
         Node& node = *entries_[i].node;
         if (node.onStage_ && !node.paused_) work(node, *entries_[i].schedule);
