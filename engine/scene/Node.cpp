@@ -10,6 +10,9 @@ namespace floe {
 namespace {
 
 int liveNodes = 0;
+/// Counts the changes to any node's transform or parent, so that a screen transform worked out
+/// since the last one still holds.
+std::uint64_t moves = 1;
 
 /// A copy, for loops whose body may add or remove children.
 std::vector<Ref<Node>> snapshot(const std::vector<Ref<Node>>& children) {
@@ -24,6 +27,7 @@ Node::Node() {
 
 Node::~Node() {
     for (const auto& child : children_) child->parent_ = nullptr;
+    if (!children_.empty()) ++moves;
     --liveNodes;
 }
 
@@ -33,32 +37,32 @@ int Node::getLiveCount() {
 
 void Node::setPosition(Point position) {
     position_ = position;
-    transformStale_ = true;
+    moved();
 }
 
 void Node::setRotation(float degrees) {
     rotation_ = degrees;
-    transformStale_ = true;
+    moved();
 }
 
 void Node::setScale(float scaleX, float scaleY) {
     scale_ = {scaleX, scaleY};
-    transformStale_ = true;
+    moved();
 }
 
 void Node::setAnchor(Point anchor) {
     anchor_ = anchor;
-    transformStale_ = true;
+    moved();
 }
 
 void Node::setSize(Size size) {
     size_ = size;
-    transformStale_ = true;
+    moved();
 }
 
 void Node::setPositionedByCorner(bool byCorner) {
     positionedByCorner_ = byCorner;
-    transformStale_ = true;
+    moved();
 }
 
 const Affine& Node::getTransform() const {
@@ -73,7 +77,19 @@ const Affine& Node::getTransform() const {
 }
 
 Affine Node::getScreenTransform() const {
-    return parent_ ? parent_->getScreenTransform() * getTransform() : getTransform();
+    // The same product as ever, kept until anything moves: the many sensors and markers that the
+    // game looks at in a frame share most of their ancestors.
+    if (screenTransformAt_ != moves) {
+        screenTransform_ =
+            parent_ ? parent_->getScreenTransform() * getTransform() : getTransform();
+        screenTransformAt_ = moves;
+    }
+    return screenTransform_;
+}
+
+void Node::moved() {
+    transformStale_ = true;
+    ++moves;
 }
 
 bool Node::isShowing() const {
@@ -83,6 +99,7 @@ bool Node::isShowing() const {
 void Node::adopt(Node* child, int z) {
     child->remove();
     child->parent_ = this;
+    ++moves;
     child->z_ = z;
     insertChild(child);
     if (onStage_) child->enterStage();
@@ -99,6 +116,7 @@ void Node::remove() {
     stage().keepUntilFrameEnds(this);
     leaveStage();
     if (Node* parent = std::exchange(parent_, nullptr)) std::erase(parent->children_, this);
+    ++moves;
 }
 
 void Node::removeChildren() {

@@ -156,6 +156,8 @@ private:
     void finishTransition();
     void leaveStage();
     Schedule& wakeSchedule();
+    /// Its own transform has changed.
+    void moved();
 
     Point position_;
     Point scale_{1, 1};
@@ -165,6 +167,9 @@ private:
     mutable Affine transform_;
     mutable bool transformStale_ = false;
     bool positionedByCorner_ = false;
+    /// The screen transform as last worked out, and the count of moves that it saw.
+    mutable Affine screenTransform_;
+    mutable std::uint64_t screenTransformAt_ = 0;
 
     bool visible_ = true;
     std::uint8_t opacity_ = 255;

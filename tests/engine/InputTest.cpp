@@ -173,6 +173,70 @@ TEST_F(InputTest, TextFieldEditsWholeCharactersWhileAttached) {
     EXPECT_FALSE(host.keyboardShown);
 }
 
+TEST_F(InputTest, PlaceOnScreenFollowsEveryChangeOfTheNodeAndItsAncestors) {
+    struct Tree {
+        Ref<Node> grand, parent, child, other;
+    };
+    using Change = std::function<void(Tree&)>;
+    const auto nothing = [](Tree&) {};
+    const struct {
+        const char* name;
+        Change before, change;
+        Point expected;
+    } cases[] = {
+        {"grandparent moved",
+         nothing,
+         [](Tree& t) {
+             t.grand->setPosition({0, 5});
+         },
+         {13, 19}},
+        {"grandparent scaled", nothing, [](Tree& t) { t.grand->setScale(2); }, {31, 28}},
+        {"grandparent turned", nothing, [](Tree& t) { t.grand->setRotation(180); }, {-8, -14}},
+        {"grandparent resized about its middle",
+         [](Tree& t) {
+             t.grand->setAnchor({0.5f, 0.5f});
+         },
+         [](Tree& t) {
+             t.grand->setSize({20, 20});
+         },
+         {8, 4}},
+        {"grandparent placed by its corner",
+         [](Tree& t) {
+             t.grand->setAnchor({0.5f, 0.5f});
+         },
+         [](Tree& t) { t.grand->setPositionedByCorner(true); },
+         {18, 14}},
+        {"parent moved to another", nothing, [](Tree& t) { t.other->add(t.parent); }, {73, 14}},
+        {"parent taken away", nothing, [](Tree& t) { t.parent->remove(); }, {13, 14}},
+        {"parent given one",
+         [](Tree& t) { t.parent->remove(); },
+         [](Tree& t) { t.other->add(t.parent); },
+         {73, 14}},
+        {"grandparent gone",
+         [](Tree& t) { t.grand->remove(); },
+         [this](Tree& t) {
+             t.grand = nullptr;
+             host.frame();
+         },
+         {13, 14}},
+        {"the node itself scaled", nothing, [](Tree& t) { t.child->setScale(3); }, {20, 16}},
+    };
+    for (const auto& [name, before, change, expected] : cases) {
+        Tree tree{scene().add(make<Node>()), make<Node>(), make<Node>(), scene().add(make<Node>())};
+        tree.grand->setSize({50, 50});
+        tree.grand->setPosition({5, 0});
+        tree.grand->add(tree.parent)->setPosition({10, 10});
+        tree.parent->add(tree.child)->setPosition({2, 3});
+        tree.other->setPosition({60, 0});
+        before(tree);
+        static_cast<void>(tree.child->toScreen({1, 1}));
+        change(tree);
+        const Point found = tree.child->toScreen({1, 1});
+        EXPECT_NEAR(found.x, expected.x, 1e-4) << name;
+        EXPECT_NEAR(found.y, expected.y, 1e-4) << name;
+    }
+}
+
 TEST(Geometry, PointOnACellsEdgeIsInsideAtEveryQuarterTurn) {
     for (const float degrees : {0.0f, 90.0f, 180.0f, 270.0f, -90.0f, 360.0f}) {
         Affine placed = Affine::rotation(degrees);
