@@ -14,7 +14,7 @@ bool isAwake(const Node& node) {
 }  // namespace
 
 void Schedule::addRun(const Action& action, int tag) {
-    catchUpRuns();
+    if (scheduler_) catchUpRuns(scheduler_->frame_);
     runs_.push_back({action.start(), tag});
     if (scheduler_) scheduler_->noteRun(slot_);
 }
@@ -41,9 +41,8 @@ bool Schedule::hasRun(int tag) const {
 }
 
 TimerId Schedule::addTimer(float seconds, bool repeats, std::function<void()> callback) {
-    catchUpTimers();
-    timers_.push_back(
-        std::make_unique<Timer>(0, seconds, false, repeats, ++lastTimer_, std::move(callback)));
+    if (scheduler_) catchUpTimers(scheduler_->frame_);
+    timers_.push_back({0, seconds, false, repeats, ++lastTimer_, std::move(callback)});
     if (scheduler_) scheduler_->noteTimer(slot_);
     return lastTimer_;
 }
@@ -51,8 +50,8 @@ TimerId Schedule::addTimer(float seconds, bool repeats, std::function<void()> ca
 void Schedule::cancelTimer(TimerId id) {
     bool any = false;
     for (auto& timer : timers_) {
-        if (timer->id != id) continue;
-        timer->stopped = true;
+        if (timer.id != id) continue;
+        timer.stopped = true;
         any = true;
     }
     if (any) noteStop();
@@ -76,25 +75,21 @@ void Schedule::noteStop() {
     if (scheduler_) scheduler_->notePrune();
 }
 
-void Schedule::catchUpRuns() {
-    if (!scheduler_ || runsFrame_ == scheduler_->frame_) return;
-    runsFrame_ = scheduler_->frame_;
-    dueRuns_ = runs_.size();
+void Schedule::catchUpRuns(std::uint64_t frame) {
+    if (std::exchange(runsFrame_, frame) != frame) dueRuns_ = runs_.size();
 }
 
-void Schedule::catchUpTimers() {
-    if (!scheduler_ || timersFrame_ == scheduler_->frame_) return;
-    timersFrame_ = scheduler_->frame_;
-    dueTimers_ = timers_.size();
+void Schedule::catchUpTimers(std::uint64_t frame) {
+    if (std::exchange(timersFrame_, frame) != frame) dueTimers_ = timers_.size();
 }
 
-void Schedule::stepRuns(Node& node, float seconds) {
-    catchUpRuns();
+void Schedule::stepRuns(Node& node, float seconds, std::uint64_t frame) {
+    catchUpRuns(frame);
     advanceRuns(node, 0, dueRuns_, seconds);
 }
 
-void Schedule::primeNewRuns(Node& node) {
-    catchUpRuns();
+void Schedule::primeNewRuns(Node& node, std::uint64_t frame) {
+    catchUpRuns(frame);
     advanceRuns(node, dueRuns_, runs_.size(), 0);
 }
 
@@ -112,10 +107,10 @@ void Schedule::advanceRuns(Node& node, std::size_t first, std::size_t end, float
     }
 }
 
-void Schedule::stepTimers(Node& node, float seconds) {
-    catchUpTimers();
+void Schedule::stepTimers(Node& node, float seconds, std::uint64_t frame) {
+    catchUpTimers(frame);
     for (std::size_t i = 0; i < dueTimers_ && isAwake(node); ++i) {
-        Timer& timer = *timers_[i];
+        Timer& timer = timers_[i];
         timer.elapsed += seconds;
         if (timer.stopped || timer.elapsed < timer.interval - kTimeTolerance) continue;
         // A long frame fires a timer once; what it has missed is not made up for.
@@ -124,14 +119,17 @@ void Schedule::stepTimers(Node& node, float seconds) {
             timer.stopped = true;
             noteStop();
         }
-        timer.callback();
+        // It may add timers and so move this one: it is held aside meanwhile.
+        auto callback = std::move(timer.callback);
+        callback();
+        timers_[i].callback = std::move(callback);
     }
 }
 
 void Schedule::sweep() {
     if (!std::exchange(stopped_, false)) return;
     std::erase_if(runs_, [](const Run& run) { return run.stopped; });
-    std::erase_if(timers_, [](const auto& timer) { return timer->stopped; });
+    std::erase_if(timers_, [](const Timer& timer) { return timer.stopped; });
     dueRuns_ = 0;
     dueTimers_ = 0;
 }

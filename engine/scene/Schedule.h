@@ -33,11 +33,12 @@ public:
     /// Its node has left the stage, and so may have to be let go.
     void noteLeftStage();
 
-    /// Runs and timers added once the frame has begun get none of its time.
-    void stepRuns(Node& node, float seconds);
-    void stepTimers(Node& node, float seconds);
+    /// Runs and timers added once the frame, the scheduler's count of them, has begun get none of
+    /// its time.
+    void stepRuns(Node& node, float seconds, std::uint64_t frame);
+    void stepTimers(Node& node, float seconds, std::uint64_t frame);
     /// Shows the beginning of the runs added since the frame began.
-    void primeNewRuns(Node& node);
+    void primeNewRuns(Node& node, std::uint64_t frame);
 
     /// Removes what has stopped.
     void sweep();
@@ -67,13 +68,13 @@ private:
     static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
 
     /// The first look at the runs, or at the timers, in a frame counts what of them is due in it.
-    void catchUpRuns();
-    void catchUpTimers();
+    void catchUpRuns(std::uint64_t frame);
+    void catchUpTimers(std::uint64_t frame);
     void noteStop();
     void advanceRuns(Node& node, std::size_t first, std::size_t end, float seconds);
 
-    // What stepping the runs needs comes first, to fit one line of the cache, and what the timers
-    // need after it.
+    // What stepping the runs needs comes first, to fit one line of the cache, and what stepping the
+    // timers needs on the next.
 
     /// While enlisted: the scheduler and this schedule's place in it.
     Scheduler* scheduler_ = nullptr;
@@ -89,8 +90,7 @@ private:
     bool stopped_ = false;
 
     std::uint64_t timersFrame_ = 0;
-    // Behind pointers, so that a timer stays where it is while its own callback adds more.
-    std::vector<std::unique_ptr<Timer>> timers_;
+    std::vector<Timer> timers_;
     std::size_t dueTimers_ = 0;
     TimerId lastTimer_ = 0;
     std::size_t slot_ = 0;

@@ -40,18 +40,19 @@ void Scheduler::forEachAwake(bool Entry::*mark, Work work) {
 }
 
 void Scheduler::step(float seconds) {
-    ++frame_;
+    const std::uint64_t frame = ++frame_;
     primeDue_ = false;
     forEachAwake(&Entry::runs,
-                 [=](Node& node, Schedule& schedule) { schedule.stepRuns(node, seconds); });
+                 [=](Node& node, Schedule& schedule) { schedule.stepRuns(node, seconds, frame); });
     forEachAwake(&Entry::updates, [=](Node& node, Schedule& schedule) {
         if (schedule.isUpdating()) node.update(seconds);
     });
-    forEachAwake(&Entry::timers,
-                 [=](Node& node, Schedule& schedule) { schedule.stepTimers(node, seconds); });
+    forEachAwake(&Entry::timers, [=](Node& node, Schedule& schedule) {
+        schedule.stepTimers(node, seconds, frame);
+    });
     if (primeDue_) {
         forEachAwake(&Entry::runs,
-                     [](Node& node, Schedule& schedule) { schedule.primeNewRuns(node); });
+                     [=](Node& node, Schedule& schedule) { schedule.primeNewRuns(node, frame); });
     }
 }
 

@@ -99,6 +99,20 @@ TEST_F(ActionTest, RunThatStartsOthersAndThenStopsItselfStopsThere) {
     EXPECT_THAT(log, ElementsAre("instant"));
 }
 
+TEST_F(ActionTest, TimerThatAddsTimersToItsNodeKeepsFiringAndTheNewOnesWait) {
+    int fired = 0;
+    node->every(0, [&] {
+        if (++fired > 1) return;
+        for (int i = 0; i < 8; ++i) node->after(0, [&] { log.emplace_back("added"); });
+    });
+    host.frame();
+    EXPECT_EQ(fired, 1);
+    EXPECT_TRUE(log.empty());
+    host.frame();
+    EXPECT_EQ(fired, 2);
+    EXPECT_EQ(log.size(), 8U);
+}
+
 TEST_F(ActionTest, EndlessRepeatKeepsTimeAndTakesOneInstantStepAFrame) {
     node->run(forever(moveBy(0, {1, 0})));
     scene().run(forever(sequence(delay(0.025f), note("tick"))));
