@@ -10,8 +10,8 @@ namespace floe {
 namespace {
 
 int liveNodes = 0;
-/// Counts the changes to any node's transform or parent, so that a screen transform worked out
-/// since the last one still holds.
+/// Counts the changes to any node's transform or parent. A node notes the count at its latest
+/// change, and a screen transform the count when it was worked out.
 std::uint64_t moves = 1;
 
 /// A copy, for loops whose body may add or remove children.
@@ -26,8 +26,10 @@ Node::Node() {
 }
 
 Node::~Node() {
-    for (const auto& child : children_) child->parent_ = nullptr;
-    if (!children_.empty()) ++moves;
+    for (const auto& child : children_) {
+        child->parent_ = nullptr;
+        child->movedAt_ = ++moves;
+    }
     --liveNodes;
 }
 
@@ -77,9 +79,16 @@ const Affine& Node::getTransform() const {
 }
 
 Affine Node::getScreenTransform() const {
-    // The same product as ever, kept until anything moves: the many sensors and markers that the
-    // game looks at in a frame share most of their ancestors.
-    if (screenTransformAt_ != moves) {
+    // The same product as ever, kept while neither the node nor an ancestor has moved: the many
+    // sensors and markers that the game looks at in a frame share most of their ancestors, and
+    // most of them stand still.
+    const auto movedSince = [this] {
+        for (const Node* node = this; node; node = node->parent_) {
+            if (node->movedAt_ > screenTransformAt_) return true;
+        }
+        return false;
+    };
+    if (movedSince()) {
         screenTransform_ =
             parent_ ? parent_->getScreenTransform() * getTransform() : getTransform();
         screenTransformAt_ = moves;
@@ -89,7 +98,7 @@ Affine Node::getScreenTransform() const {
 
 void Node::moved() {
     transformStale_ = true;
-    ++moves;
+    movedAt_ = ++moves;
 }
 
 bool Node::isShowing() const {
@@ -99,7 +108,7 @@ bool Node::isShowing() const {
 void Node::adopt(Node* child, int z) {
     child->remove();
     child->parent_ = this;
-    ++moves;
+    child->movedAt_ = ++moves;
     child->z_ = z;
     insertChild(child);
     if (onStage_) child->enterStage();
@@ -116,7 +125,7 @@ void Node::remove() {
     stage().keepUntilFrameEnds(this);
     leaveStage();
     if (Node* parent = std::exchange(parent_, nullptr)) std::erase(parent->children_, this);
-    ++moves;
+    movedAt_ = ++moves;
 }
 
 void Node::removeChildren() {

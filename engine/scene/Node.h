@@ -167,9 +167,11 @@ private:
     mutable Affine transform_;
     mutable bool transformStale_ = false;
     bool positionedByCorner_ = false;
-    /// The screen transform as last worked out, and the count of moves that it saw.
+    /// The screen transform as last worked out, and the count of moves when it was.
     mutable Affine screenTransform_;
     mutable std::uint64_t screenTransformAt_ = 0;
+    /// The count of moves at its latest change of transform or parent.
+    std::uint64_t movedAt_ = 1;
 
     bool visible_ = true;
     std::uint8_t opacity_ = 255;
