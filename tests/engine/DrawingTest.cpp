@@ -1,3 +1,5 @@
+#include <GLES2/gl2.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -73,6 +75,20 @@ TEST_F(DrawingTest, DepthOpacityAndBlending) {
     faint->setBlend(Blend::Normal);
     faint->setOpacity(0);
     EXPECT_EQ(pixel(45, 45), kGreenFill);
+}
+
+// The window asks for 8 bits a colour and nothing else; pictures and timings taken here must be of
+// the same kind of surface.
+TEST_F(DrawingTest, OffscreenSurfaceHasTheWindowsFormat) {
+    const auto bits = [](GLenum which) {
+        GLint value = -1;
+        glGetIntegerv(which, &value);
+        return value;
+    };
+    EXPECT_EQ((std::array{bits(GL_RED_BITS), bits(GL_GREEN_BITS), bits(GL_BLUE_BITS)}),
+              (std::array{8, 8, 8}));
+    EXPECT_EQ((std::array{bits(GL_ALPHA_BITS), bits(GL_DEPTH_BITS), bits(GL_STENCIL_BITS)}),
+              (std::array{0, 0, 0}));
 }
 
 TEST_F(DrawingTest, QuadsShareADrawCallUnlessThatWouldChangeThePicture) {

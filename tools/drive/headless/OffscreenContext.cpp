@@ -3,8 +3,11 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace floe {
 namespace {
@@ -22,6 +25,15 @@ EGLDisplay display() {
     return opened;
 }
 
+EGLint attributeOf(EGLConfig config, EGLint attribute) {
+    EGLint value = 0;
+    eglGetConfigAttrib(display(), config, attribute, &value);
+    return value;
+}
+
+/// The format of the game's window: 8 bits for each colour, none for alpha or depth. EGL offers
+/// deeper colour first, and a software renderer blends 10-bit colour by a much slower road, with
+/// other roundings, so the pictures and timings taken here would be of no screen a player has.
 EGLConfig chooseConfig() {
     constexpr std::array wanted{EGL_SURFACE_TYPE,
                                 EGL_PBUFFER_BIT,
@@ -34,10 +46,21 @@ EGLConfig chooseConfig() {
                                 EGL_BLUE_SIZE,
                                 8,
                                 EGL_NONE};
-    EGLConfig config = nullptr;
+    static constexpr std::array exactly{
+        std::pair{EGL_RED_SIZE, 8},   std::pair{EGL_GREEN_SIZE, 8}, std::pair{EGL_BLUE_SIZE, 8},
+        std::pair{EGL_ALPHA_SIZE, 0}, std::pair{EGL_DEPTH_SIZE, 0}, std::pair{EGL_STENCIL_SIZE, 0},
+        std::pair{EGL_SAMPLES, 0}};
     EGLint count = 0;
-    require(eglChooseConfig(display(), wanted.data(), &config, 1, &count) && count == 1);
-    return config;
+    require(eglChooseConfig(display(), wanted.data(), nullptr, 0, &count));
+    std::vector<EGLConfig> configs(static_cast<std::size_t>(count));
+    require(eglChooseConfig(display(), wanted.data(), configs.data(), count, &count));
+    const auto found = std::ranges::find_if(configs, [](EGLConfig config) {
+        return std::ranges::all_of(exactly, [&](const auto& size) {
+            return attributeOf(config, size.first) == size.second;
+        });
+    });
+    require(found != configs.end());
+    return *found;
 }
 
 }  // namespace
