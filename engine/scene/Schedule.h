@@ -67,6 +67,20 @@ private:
 
     static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
 
+    /// Where what stepping the runs, or the timers, first reads of it lies.
+    const void* lineFor(bool runs) const {
+        return runs ? static_cast<const void*>(this) : &timersFrame_;
+    }
+    /// Asks for the runs, or the timers; once this schedule itself is at hand.
+    void fetchList(bool runs) const {
+        if (runs && !runs_.empty()) __builtin_prefetch(runs_.data());
+        if (!runs && !timers_.empty()) __builtin_prefetch(timers_.data());
+    }
+    /// Asks for the playback of the first run; once the runs are at hand.
+    void fetchFirstRun() const {
+        if (!runs_.empty()) __builtin_prefetch(runs_.front().playback.get());
+    }
+
     /// The first look at the runs, or at the timers, in a frame counts what of them is due in it.
     void catchUpRuns(std::uint64_t frame);
     void catchUpTimers(std::uint64_t frame);

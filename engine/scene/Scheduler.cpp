@@ -29,10 +29,42 @@ void Scheduler::noteRun(std::size_t slot) {
     primeDue_ = true;
 }
 
+namespace {
+
+/// How far ahead a pass asks for the memory that the work on an entry will read. Drawing a frame
+/// pushes the nodes out of the cache, and a pass that waited for each of them in turn would take
+/// several times as long as one that has a few of them on their way at once.
+constexpr std::size_t kLookAhead = 16;
+
+}  // namespace
+
+[[gnu::always_inline]] inline void Scheduler::fetchAhead(std::size_t index,
+                                                         bool Entry::*mark) const {
+    // In stages, each reading what the one before asked for a few entries earlier.
+    const bool forRuns = mark == &Entry::runs;
+    const std::size_t count = entries_.size();
+    if (index + kLookAhead < count) {
+        const Entry& entry = entries_[index + kLookAhead];
+        if (entry.*mark) {
+            __builtin_prefetch(&entry.node->onStage_);
+            __builtin_prefetch(entry.schedule->lineFor(forRuns));
+        }
+    }
+    if (index + kLookAhead / 2 < count) {
+        const Entry& entry = entries_[index + kLookAhead / 2];
+        if (entry.*mark) entry.schedule->fetchList(forRuns);
+    }
+    if (forRuns && index + kLookAhead / 4 < count) {
+        const Entry& entry = entries_[index + kLookAhead / 4];
+        if (entry.runs) entry.schedule->fetchFirstRun();
+    }
+}
+
 template <class Work>
 void Scheduler::forEachAwake(bool Entry::*mark, Work work) {
     // By index: the work may enlist more nodes.
     for (std::size_t i = 0; i < entries_.size(); ++i) {  // NOLINT(modernize-loop-convert)
+        fetchAhead(i, mark);
         if (!(entries_[i].*mark)) continue;
         Node& node = *entries_[i].node;
         if (node.onStage_ && !node.paused_) work(node, *entries_[i].schedule);

@@ -37,6 +37,8 @@ private:
 
     template <class Work>
     void forEachAwake(bool Entry::*mark, Work work);
+    /// Asks for what the work of a pass on the entries after `index` will read.
+    void fetchAhead(std::size_t index, bool Entry::*mark) const;
 
     void noteRun(std::size_t slot);
     void noteTimer(std::size_t slot) { entries_[slot].timers = true; }
