@@ -76,9 +76,13 @@ private:
         if (runs && !runs_.empty()) __builtin_prefetch(runs_.data());
         if (!runs && !timers_.empty()) __builtin_prefetch(timers_.data());
     }
-    /// Asks for the playback of the first run; once the runs are at hand.
+    /// Asks for the playback of the first run, with what it holds in its own room; once the runs
+    /// are at hand.
     void fetchFirstRun() const {
-        if (!runs_.empty()) __builtin_prefetch(runs_.front().playback.get());
+        if (runs_.empty()) return;
+        const auto* playback =
+            static_cast<const std::byte*>(static_cast<const void*>(runs_.front().playback.get()));
+        for (int line = 0; line < 4; ++line) __builtin_prefetch(playback + line * 64);
     }
 
     /// The first look at the runs, or at the timers, in a frame counts what of them is due in it.
