@@ -38,6 +38,7 @@ constexpr std::size_t kLookAhead = 16;
 
 }  // namespace
 
+// Forced inline: a call for every entry cost about as much as the fetching saved.
 [[gnu::always_inline]] inline void Scheduler::fetchAhead(std::size_t index,
                                                          bool Entry::*mark) const {
     // In stages, each reading what the one before asked for a few entries earlier.
