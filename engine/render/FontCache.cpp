@@ -50,6 +50,8 @@ Ref<Font> FontCache::loadBitmap(const std::string& path) {
 void FontCache::purgeUnused() {
     // A font keeps the sheet that it was made with; a sheet goes with the last of its fonts.
     std::erase_if(fonts_, [](const auto& entry) { return !entry.second->isShared(); });
+    // The old sheet's pages go first if no font is left to keep them.
+    sheet_.reset();
     sheet_ = std::make_shared<GlyphSheet>();
 }
 

@@ -10,13 +10,17 @@ constexpr int kPageHeight = 512;
 
 }  // namespace
 
+GlyphSheet::GlyphSheet() {
+    addPage();
+}
+
 void GlyphSheet::store(const Image& pixels, Glyph& glyph) {
     if (pixels.width > kPageWidth || pixels.height > kPageHeight) return;
     if (left_ + pixels.width > kPageWidth) {
         left_ = 0;
         shelfTop_ += std::exchange(shelfHeight_, 0);
     }
-    if (pages_.empty() || shelfTop_ + pixels.height > kPageHeight) addPage();
+    if (shelfTop_ + pixels.height > kPageHeight) addPage();
 
     for (int row = 0; row < pixels.height; ++row) {
         for (int x = 0; x < pixels.width; ++x)
@@ -31,7 +35,7 @@ void GlyphSheet::store(const Image& pixels, Glyph& glyph) {
 
 void GlyphSheet::addPage() {
     pixels_ = std::make_shared<Image>(Image::blank(kPageWidth, kPageHeight));
-    pages_.push_back(make<Texture>([pixels = pixels_] { return *pixels; }));
+    pages_.push_back(make<Texture>(*pixels_, [pixels = pixels_] { return *pixels; }));
     left_ = shelfTop_ = shelfHeight_ = 0;
 }
 

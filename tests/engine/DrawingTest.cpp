@@ -317,6 +317,16 @@ TEST_F(DrawingTest, PurgeDropsOnlyWhatNothingRefersTo) {
     EXPECT_EQ(pixel(50, 50), kGreenFill);
 }
 
+TEST_F(DrawingTest, FirstLabelOfASceneFindsRoomForItsGlyphsReady) {
+    // The level's labels keep the sheet they were made with; the win panel's come after a purge.
+    put(make<Label>("Text", "Arial", 20.0f), {50, 80});
+    stage().purgeCachedData();
+    const int before = GpuResource::getLiveCount();
+    put(make<Label>("Good job", "Arial", 31.0f), {10, 50});
+    EXPECT_LT(countPixels(kBackground), kSide * kSide - 200);
+    EXPECT_EQ(GpuResource::getLiveCount(), before);
+}
+
 TEST_F(DrawingTest, PictureThatCannotBeReadKeepsTheSizeItShouldHave) {
     writeImage("whole.png", kRedFill, kRedFill);
     const std::string bytes = readFile(folder / "whole.png").value();
