@@ -4,8 +4,8 @@
 
 namespace floe {
 
-Texture::Texture(const Image& pixels, Source source)
-    : source_(std::move(source)), size_(pixels.getSize()), alphaMap_(pixels) {
+Texture::Texture(const Image& pixels, AlphaMap alphaMap, Source source)
+    : source_(std::move(source)), size_(pixels.getSize()), alphaMap_(std::move(alphaMap)) {
     upload(pixels);
 }
 

@@ -18,7 +18,9 @@ public:
 
     explicit Texture(const Source& source) : Texture(source(), source) {}
     /// For pixels that are at hand already.
-    Texture(const Image& pixels, Source source);
+    Texture(const Image& pixels, Source source) : Texture(pixels, AlphaMap(pixels), source) {}
+    /// With their alpha map made already, perhaps on another thread.
+    Texture(const Image& pixels, AlphaMap alphaMap, Source source);
     /// For a picture that cannot be had: a clear pixel that passes for `size`, also after a lost
     /// context, so that whatever is laid out by the picture stays in place at no cost.
     explicit Texture(Size size);

@@ -21,7 +21,14 @@ public:
     void purgeUnused();
 
 private:
-    Ref<Texture> add(const std::string& path, std::optional<Image> decoded,
+    struct Decoded {
+        Image pixels;
+        AlphaMap alphaMap;
+    };
+
+    /// Touches nothing of the engine, so it may run on any thread.
+    static std::optional<Decoded> decode(const std::string& fullPath);
+    Ref<Texture> add(const std::string& path, std::optional<Decoded> decoded,
                      std::optional<Size> standIn);
 
     std::map<std::string, Ref<Texture>> textures_;
