@@ -42,12 +42,15 @@ void myPlatform::setTargetResAndExtDir(int width, int height, const std::string&
     extDir = directory;
 }
 
+std::string myPlatform::atlasPath(const std::string& family, int number, const char* extension) {
+    return extPath(formatText("img/%s_atlas_%i.%s", family.c_str(), number, extension));
+}
+
 void myPlatform::addAtlases(const std::string& family, int first, int last) {
     const auto pathsEndingIn = [&](const char* extension) {
         std::vector<std::string> paths;
         for (int number = first; number <= last; ++number)
-            paths.push_back(
-                extPath(formatText("img/%s_atlas_%i.%s", family.c_str(), number, extension)));
+            paths.push_back(atlasPath(family, number, extension));
         return paths;
     };
     textureCache().preload(pathsEndingIn("png"));

@@ -25,6 +25,8 @@ public:
     /// Adds the frames of "img/<family>_atlas_<n>.plist" to the frame cache, for each n in the
     /// range.
     static void addAtlases(const std::string& family, int first, int last);
+    /// "gui", 2 and "png" give the path of "img/gui_atlas_2.png".
+    static std::string atlasPath(const std::string& family, int number, const char* extension);
 
     static void startAppirater() { startAppirater_JNI(); }
     static void eventAppirater() { eventAppirater_JNI(); }

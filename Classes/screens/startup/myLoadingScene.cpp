@@ -128,6 +128,13 @@ void myLoadingScene::load() {
     // beside the new ones.
     if (!destination.season || destination.season != lastSeason_) textureCache().purgeUnused();
     lastSeason_ = destination.season;
+    // All families at once, so that the smaller pictures decode while the largest does.
+    std::vector<std::string> pictures;
+    for (const auto& [family, first, last] : destination.atlases) {
+        for (int number = first; number <= last; ++number)
+            pictures.push_back(myPlatform::atlasPath(family, number, "png"));
+    }
+    textureCache().preload(pictures);
     for (const auto& [family, first, last] : destination.atlases)
         myPlatform::addAtlases(family, first, last);
 
