@@ -18,7 +18,8 @@ public:
 
     explicit Texture(const Source& source) : Texture(source(), source) {}
     /// For pixels that are at hand already.
-    Texture(const Image& pixels, Source source) : Texture(pixels, AlphaMap(pixels), source) {}
+    Texture(const Image& pixels, Source source)
+        : Texture(pixels, AlphaMap(pixels), std::move(source)) {}
     /// With their alpha map made already, perhaps on another thread.
     Texture(const Image& pixels, AlphaMap alphaMap, Source source);
     /// For a picture that cannot be had: a clear pixel that passes for `size`, also after a lost
