@@ -161,7 +161,10 @@ void Node::finishTransition() {
 }
 
 void Node::leaveStage() {
-    if (!std::exchange(onStage_, false)) return;
+    if (!onStage_) return;
+    // While it can still have the time that it has been owed.
+    if (schedule_) schedule_->noteAsleep();
+    onStage_ = false;
     settled_ = false;
     if (schedule_) schedule_->noteLeftStage();
     leaving();
@@ -189,6 +192,20 @@ void Node::stopAction(int tag) {
 
 bool Node::isPlaying(int tag) const {
     return schedule_ && schedule_->hasRun(tag);
+}
+
+void Node::setPaused(bool paused) {
+    if (paused == paused_) return;
+    // What it is owed it has up to the pause, and what waits out of sight may wait again after it.
+    if (schedule_ && paused) schedule_->noteAsleep();
+    paused_ = paused;
+    if (schedule_ && !paused) schedule_->noteAwake();
+}
+
+void Node::setOutOfSight(bool outOfSight) {
+    if (!schedule_ && !outOfSight) return;
+    if (!schedule_) schedule_ = std::make_unique<Schedule>();
+    schedule_->setOutOfSight(outOfSight);
 }
 
 TimerId Node::every(float seconds, std::function<void()> callback) {

@@ -109,8 +109,12 @@ public:
     /// Turns the calls of `update` on or off.
     void setUpdating(bool updating);
     /// Holds the actions, timers and updates of this node alone.
-    void setPaused(bool paused) { paused_ = paused; }
+    void setPaused(bool paused);
     bool isPaused() const { return paused_; }
+    /// Says that nobody can see the node. Its actions may then be skipped by the frames, and catch
+    /// up at once with the time they missed when it is back in sight, or when they are started,
+    /// stopped or asked about. Only for actions that change how the node looks and call nothing.
+    void setOutOfSight(bool outOfSight);
 
     // Touches. Lower priorities are asked first. Listening again only changes the terms; it ends
     // by itself when the node leaves the stage.

@@ -14,18 +14,21 @@ bool isAwake(const Node& node) {
 }  // namespace
 
 void Schedule::addRun(const Action& action, int tag) {
+    catchUpWaiting();
     if (scheduler_) catchUpRuns(scheduler_->frame_);
     runs_.push_back({action.start(), tag});
     if (scheduler_) scheduler_->noteRun(slot_);
 }
 
 void Schedule::stopRuns() {
+    catchUpWaiting();
     for (auto& run : runs_) run.stopped = true;
     advancingStopped_ = advancing_ != kNone;
     if (!runs_.empty()) noteStop();
 }
 
 void Schedule::stopRun(int tag) {
+    catchUpWaiting();
     bool any = false;
     for (std::size_t i = 0; i < runs_.size(); ++i) {
         if (runs_[i].tag != tag) continue;
@@ -36,14 +39,17 @@ void Schedule::stopRun(int tag) {
     if (any) noteStop();
 }
 
-bool Schedule::hasRun(int tag) const {
+bool Schedule::hasRun(int tag) {
+    catchUpWaiting();
     return std::ranges::any_of(runs_, [tag](auto& run) { return run.tag == tag && !run.stopped; });
 }
 
 TimerId Schedule::addTimer(float seconds, bool repeats, std::function<void()> callback) {
     if (scheduler_) catchUpTimers(scheduler_->frame_);
-    timers_.push_back({0, seconds, false, repeats, ++lastTimer_, std::move(callback)});
-    if (scheduler_) scheduler_->noteTimer(slot_);
+    // Its time begins with the next frame.
+    const double clock = scheduler_ ? scheduler_->clock_ : 0;
+    timers_.push_back({0, seconds, clock, false, repeats, ++lastTimer_, std::move(callback)});
+    if (scheduler_) scheduler_->noteTimer(slot_, clock + seconds);
     return lastTimer_;
 }
 
@@ -64,6 +70,26 @@ void Schedule::setUpdating(bool updating) {
     } else {
         scheduler_->notePrune();
     }
+}
+
+void Schedule::setOutOfSight(bool outOfSight) {
+    if (std::exchange(outOfSight_, outOfSight) == outOfSight || !scheduler_) return;
+    scheduler_->noteSight(slot_, outOfSight);
+}
+
+void Schedule::catchUpWaiting() {
+    if (scheduler_) scheduler_->catchUpWaiting(slot_);
+}
+
+void Schedule::noteAsleep() {
+    if (scheduler_) scheduler_->noteAsleep(slot_);
+}
+
+void Schedule::noteAwake() {
+    if (!scheduler_) return;
+    restartTimers(scheduler_->timersClock(slot_));
+    scheduler_->noteTimersAwake(slot_);
+    if (outOfSight_) scheduler_->noteSight(slot_, true);
 }
 
 void Schedule::noteLeftStage() {
@@ -93,7 +119,7 @@ void Schedule::primeNewRuns(Node& node, std::uint64_t frame) {
     advanceRuns(node, dueRuns_, runs_.size(), 0);
 }
 
-void Schedule::advanceRuns(Node& node, std::size_t first, std::size_t end, float seconds) {
+void Schedule::advanceRuns(Node& node, std::size_t first, std::size_t end, double seconds) {
     for (std::size_t i = first; i < end && isAwake(node); ++i) {
         if (runs_[i].stopped) continue;
         advancing_ = i;
@@ -107,11 +133,20 @@ void Schedule::advanceRuns(Node& node, std::size_t first, std::size_t end, float
     }
 }
 
-void Schedule::stepTimers(Node& node, float seconds, std::uint64_t frame) {
+void Schedule::passTime(double clock, std::uint64_t frame) {
     catchUpTimers(frame);
+    for (std::size_t i = 0; i < dueTimers_; ++i) {
+        Timer& timer = timers_[i];
+        if (clock <= timer.seen) continue;
+        timer.elapsed += clock - timer.seen;
+        timer.seen = clock;
+    }
+}
+
+double Schedule::stepTimers(Node& node, double clock, std::uint64_t frame) {
+    passTime(clock, frame);
     for (std::size_t i = 0; i < dueTimers_ && isAwake(node); ++i) {
         Timer& timer = timers_[i];
-        timer.elapsed += seconds;
         if (timer.stopped || timer.elapsed < timer.interval - kTimeTolerance) continue;
         // A long frame fires a timer once; what it has missed is not made up for.
         timer.elapsed = std::min(timer.elapsed - timer.interval, timer.interval / 2);
@@ -124,6 +159,11 @@ void Schedule::stepTimers(Node& node, float seconds, std::uint64_t frame) {
         callback();
         timers_[i].callback = std::move(callback);
     }
+    double due = std::numeric_limits<double>::infinity();
+    for (const Timer& timer : timers_) {
+        if (!timer.stopped) due = std::min(due, timer.seen + timer.interval - timer.elapsed);
+    }
+    return due;
 }
 
 void Schedule::sweep() {

@@ -23,7 +23,18 @@ public:
     void addRun(const Action& action, int tag);
     void stopRuns();
     void stopRun(int tag);
-    bool hasRun(int tag) const;
+    bool hasRun(int tag);
+
+    /// While its node is out of sight, the frames may pass over its runs. They catch up with all
+    /// the time they missed at once: when it is back in sight, and before it pauses, leaves the
+    /// stage, or has its runs started, stopped or asked about.
+    void setOutOfSight(bool outOfSight);
+    void catchUpWaiting();
+    /// Its node is about to pause or leave the stage: what has time until then has it now.
+    void noteAsleep();
+    /// Its node is no longer paused: its runs may wait again, and its timers have none of the
+    /// time asleep.
+    void noteAwake();
 
     TimerId addTimer(float seconds, bool repeats, std::function<void()> callback);
     void cancelTimer(TimerId id);
@@ -36,7 +47,9 @@ public:
     /// Runs and timers added once the frame, the scheduler's count of them, has begun get none of
     /// its time.
     void stepRuns(Node& node, float seconds, std::uint64_t frame);
-    void stepTimers(Node& node, float seconds, std::uint64_t frame);
+    /// Gives the timers the time up to the clock's reading. Returns the reading at which the first
+    /// of them may be due.
+    double stepTimers(Node& node, double clock, std::uint64_t frame);
     /// Shows the beginning of the runs added since the frame began.
     void primeNewRuns(Node& node, std::uint64_t frame);
 
@@ -59,6 +72,8 @@ private:
     struct Timer {
         double elapsed = 0;
         double interval = 0;
+        /// The clock's reading up to which it has had its time.
+        double seen = 0;
         bool stopped = false;
         bool repeats = false;
         TimerId id = 0;
@@ -89,7 +104,16 @@ private:
     void catchUpRuns(std::uint64_t frame);
     void catchUpTimers(std::uint64_t frame);
     void noteStop();
-    void advanceRuns(Node& node, std::size_t first, std::size_t end, float seconds);
+    void advanceRuns(Node& node, std::size_t first, std::size_t end, double seconds);
+    /// Gives the timers due in this frame the time up to the clock's reading, in which none of
+    /// them is due.
+    void passTime(double clock, std::uint64_t frame);
+    /// The timers have had their time up to the clock's reading, and their time goes on from it.
+    void restartTimers(double clock) {
+        for (Timer& timer : timers_) timer.seen = clock;
+    }
+    /// Steps every run at once by the time it waited.
+    void makeUp(Node& node, double seconds) { advanceRuns(node, 0, runs_.size(), seconds); }
 
     // What stepping the runs needs comes first, to fit one line of the cache, and what stepping the
     // timers needs on the next.
@@ -106,6 +130,7 @@ private:
     bool updating_ = false;
     /// Some entry is marked stopped.
     bool stopped_ = false;
+    bool outOfSight_ = false;
 
     std::uint64_t timersFrame_ = 0;
     std::vector<Timer> timers_;

@@ -2,7 +2,16 @@
 
 #include "scene/Schedule.h"
 
+#include <algorithm>
+
 namespace floe {
+namespace {
+
+/// A pass looks at timers this much before the first of them can be due: soon enough for clocks
+/// that add the same frames up in another order.
+constexpr double kEarly = 2 * kTimeTolerance;
+
+}  // namespace
 
 Scheduler::~Scheduler() {
     for (const Entry& entry : entries_) entry.schedule->scheduler_ = nullptr;
@@ -18,15 +27,68 @@ void Scheduler::enlist(Node& node) {
     schedule.dueRuns_ = 0;
     schedule.timersFrame_ = frame_;
     schedule.dueTimers_ = 0;
-    entries_.push_back(
-        {&node, &schedule, schedule.hasRuns(), schedule.isUpdating(), schedule.hasTimers()});
+    schedule.restartTimers(clock_);
+    entries_.push_back({.node = &node,
+                        .schedule = &schedule,
+                        .runs = schedule.hasRuns(),
+                        .updates = schedule.isUpdating(),
+                        .timers = schedule.hasTimers(),
+                        .outOfSight = schedule.outOfSight_});
     primeDue_ = true;
     pruneDue_ = true;
+    holdDue_ |= schedule.outOfSight_;
 }
 
 void Scheduler::noteRun(std::size_t slot) {
-    entries_[slot].runs = true;
+    Entry& entry = entries_[slot];
+    entry.runs = true;
     primeDue_ = true;
+    holdDue_ |= entry.outOfSight;
+}
+
+void Scheduler::noteTimer(std::size_t slot, double due) {
+    Entry& entry = entries_[slot];
+    entry.timersDue = entry.timers ? std::min(entry.timersDue, due - kEarly) : due - kEarly;
+    entry.timers = true;
+}
+
+void Scheduler::noteAsleep(std::size_t slot) {
+    catchUpWaiting(slot);
+    const Node& node = *entries_[slot].node;
+    if (node.onStage_ && !node.paused_)
+        entries_[slot].schedule->passTime(timersClock(slot), frame_);
+}
+
+void Scheduler::noteSight(std::size_t slot, bool outOfSight) {
+    entries_[slot].outOfSight = outOfSight;
+    if (outOfSight) {
+        holdDue_ = true;
+    } else {
+        catchUpWaiting(slot);
+    }
+}
+
+void Scheduler::catchUpWaiting(std::size_t slot) {
+    Entry& entry = entries_[slot];
+    if (!entry.waits) return;
+    entry.waits = false;
+    entry.runs = true;
+    // A slot that the runs of this frame have yet to reach gets the frame's time from them.
+    const bool frameToCome = !hasReached(Pass::runs, slot);
+    const double missed = clock_ - (frameToCome ? seconds_ : 0) - entry.since;
+    if (missed > 0) entry.schedule->makeUp(*entry.node, missed);
+}
+
+void Scheduler::holdRunsOutOfSight() {
+    if (!std::exchange(holdDue_, false)) return;
+    for (Entry& entry : entries_) {
+        if (!entry.outOfSight || entry.waits || !entry.runs) continue;
+        const Node& node = *entry.node;
+        if (!node.onStage_ || node.paused_) continue;
+        entry.waits = true;
+        entry.runs = false;
+        entry.since = clock_;
+    }
 }
 
 namespace {
@@ -61,10 +123,34 @@ constexpr std::size_t kLookAhead = 16;
     }
 }
 
+void Scheduler::stepTimers(std::uint64_t frame) {
+    const auto isDue = [this](const Entry& entry) {
+        return entry.timers && clock_ >= entry.timersDue;
+    };
+    // By index: a timer may enlist more nodes.
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        passAt_ = i;
+        if (i + kLookAhead < entries_.size() && isDue(entries_[i + kLookAhead])) {
+            const Entry& ahead = entries_[i + kLookAhead];
+            __builtin_prefetch(&ahead.node->onStage_);
+            __builtin_prefetch(ahead.schedule->lineFor(false));
+        }
+        if (i + kLookAhead / 2 < entries_.size() && isDue(entries_[i + kLookAhead / 2]))
+            entries_[i + kLookAhead / 2].schedule->fetchList(false);
+        const Entry& entry = entries_[i];
+        if (!isDue(entry)) continue;
+        Node& node = *entry.node;
+        if (!node.onStage_ || node.paused_) continue;
+        const double due = entry.schedule->stepTimers(node, clock_, frame);
+        entries_[i].timersDue = due - kEarly;
+    }
+}
+
 template <class Work>
 void Scheduler::forEachAwake(bool Entry::*mark, Work work) {
     // By index: the work may enlist more nodes.
     for (std::size_t i = 0; i < entries_.size(); ++i) {  // NOLINT(modernize-loop-convert)
+        passAt_ = i;
         fetchAhead(i, mark);
         if (!(entries_[i].*mark)) continue;
         Node& node = *entries_[i].node;
@@ -74,19 +160,24 @@ void Scheduler::forEachAwake(bool Entry::*mark, Work work) {
 
 void Scheduler::step(float seconds) {
     const std::uint64_t frame = ++frame_;
+    clock_ += seconds;
+    seconds_ = seconds;
     primeDue_ = false;
+    pass_ = Pass::runs;
     forEachAwake(&Entry::runs,
                  [=](Node& node, Schedule& schedule) { schedule.stepRuns(node, seconds, frame); });
+    pass_ = Pass::updates;
     forEachAwake(&Entry::updates, [=](Node& node, Schedule& schedule) {
         if (schedule.isUpdating()) node.update(seconds);
     });
-    forEachAwake(&Entry::timers, [=](Node& node, Schedule& schedule) {
-        schedule.stepTimers(node, seconds, frame);
-    });
+    pass_ = Pass::timers;
+    stepTimers(frame);
+    pass_ = Pass::over;
     if (primeDue_) {
         forEachAwake(&Entry::runs,
                      [=](Node& node, Schedule& schedule) { schedule.primeNewRuns(node, frame); });
     }
+    holdRunsOutOfSight();
 }
 
 void Scheduler::prune() {
@@ -103,7 +194,7 @@ void Scheduler::prune() {
             released.push_back(std::move(entry.node));
             continue;
         }
-        entry.runs = schedule.hasRuns();
+        entry.runs = schedule.hasRuns() && !entry.waits;
         entry.updates = schedule.isUpdating();
         entry.timers = schedule.hasTimers();
         schedule.slot_ = kept;

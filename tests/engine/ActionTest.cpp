@@ -259,5 +259,113 @@ TEST_F(ActionTest, WhatStopsOrEndsIsLetGoWhenTheFrameEnds) {
     }
 }
 
+TEST_F(ActionTest, TimersPassedOverUntilDueFireOnTheirFrames) {
+    // At 60 frames a second: a tenth of a second is 6 frames, a quarter 15, a half 30.
+    int frame = 0;
+    std::vector<std::string> fired;
+    const auto note = [&](const char* name) {
+        return [&fired, &frame, name] { fired.push_back(name + std::to_string(frame)); };
+    };
+    const auto steady = scene().add(make<Node>());
+    steady->every(0.1f, note("steady "));
+    const auto paused = scene().add(make<Node>());
+    paused->every(0.25f, note("paused "));
+    const auto late = scene().add(make<Node>());
+    late->every(10, [] {});
+    const auto starter = scene().add(make<Node>());
+    starter->run(sequence(delay(19.5f / 60), call([&] { late->after(0.5f, note("late ")); })));
+    const auto away = scene().add(make<Node>());
+    away->every(0.25f, note("away "));
+    for (frame = 1; frame <= 80; ++frame) {
+        host.frame();
+        if (frame == 10) paused->setPaused(true);
+        if (frame == 40) paused->setPaused(false);
+        if (frame == 5) away->remove();
+        if (frame == 25) scene().add(away);
+    }
+    const auto firedBy = [&](const std::string& name) {
+        std::vector<std::string> frames;
+        for (const auto& entry : fired) {
+            if (entry.starts_with(name)) frames.push_back(entry.substr(name.size() + 1));
+        }
+        return frames;
+    };
+    EXPECT_THAT(firedBy("steady"), ElementsAre("6", "12", "18", "24", "30", "36", "42", "48", "54",
+                                               "60", "66", "72", "78"));
+    EXPECT_THAT(firedBy("paused"), ElementsAre("45", "60", "75"));
+    EXPECT_THAT(firedBy("late"), ElementsAre("50"));
+    // Off the stage it keeps what it had.
+    EXPECT_THAT(firedBy("away"), ElementsAre("35", "50", "65", "80"));
+}
+
+TEST_F(ActionTest, RunsOutOfSightAreSkippedAndCatchUpExactlyWhenTheyMatter) {
+    // Each case has a twin in sight, and ends with both in sight; from then on they must agree.
+    struct Twins {
+        Ref<Node> seen = make<Node>();
+        Ref<Node> unseen = make<Node>();
+        int unseenChanges = 0;
+    };
+    const auto swing = [](int* changes) {
+        const Tween count(
+            0.25f, [changes](Node&) -> Tween::Change { return [changes](float) { ++*changes; }; });
+        return forever(sequence(moveTo(0.3f, {10, 0}), together(count, fadeTo(0.25f, 40)),
+                                moveTo(0.2f, {3, 7}), fadeTo(0.05f, 255)));
+    };
+    // Enlisted ahead of every pair, so that its runs come before theirs in a frame.
+    const auto early = scene().add(make<Node>());
+    early->every(10, [] {});
+    using Event = std::function<void(Twins&)>;
+    const auto both = [](Twins& t, const std::function<void(Node&)>& act) {
+        act(*t.seen);
+        act(*t.unseen);
+    };
+    const std::pair<const char*, Event> cases[] = {
+        {"back in sight", [](Twins& t) { t.unseen->setOutOfSight(false); }},
+        {"back in sight by an earlier run",
+         [&](Twins& t) { early->run(call([&t] { t.unseen->setOutOfSight(false); })); }},
+        {"back in sight by a later timer",
+         [](Twins& t) { t.unseen->after(0, [&t] { t.unseen->setOutOfSight(false); }); }},
+        {"asked", [](Twins& t) { EXPECT_TRUE(t.unseen->isPlaying(3)); }},
+        {"stopped", [&](Twins& t) { both(t, [](Node& n) { n.stopActions(); }); }},
+        {"given another run",
+         [&](Twins& t) { both(t, [](Node& n) {
+                             n.run(moveBy(0.4f, {1, 1}));
+                         }); }},
+        {"paused",
+         [&](Twins& t) {
+             both(t, [](Node& n) { n.setPaused(true); });
+             host.wait(0.7f);
+             both(t, [](Node& n) { n.setPaused(false); });
+         }},
+        {"taken off the stage",
+         [&](Twins& t) {
+             both(t, [](Node& n) { n.remove(); });
+             host.wait(0.7f);
+             both(t, [&](Node& n) { scene().add(Ref<Node>(&n)); });
+         }},
+    };
+    for (const auto& [name, event] : cases) {
+        Twins twins;
+        int seenChanges = 0;
+        twins.seen->run(swing(&seenChanges), 3);
+        twins.unseen->run(swing(&twins.unseenChanges), 3);
+        for (const auto& node : {twins.seen, twins.unseen}) scene().add(node);
+        host.wait(0.2f);
+        twins.unseen->setOutOfSight(true);
+        host.frame();
+        const int changesBefore = twins.unseenChanges;
+        host.wait(1.1f);
+        EXPECT_EQ(twins.unseenChanges, changesBefore) << name;
+        event(twins);
+        for (int frame = 0; frame < 40; ++frame) {
+            host.frame();
+            twins.unseen->setOutOfSight(false);
+            ASSERT_EQ(twins.unseen->getPosition(), twins.seen->getPosition()) << name << frame;
+            ASSERT_EQ(twins.unseen->getOpacity(), twins.seen->getOpacity()) << name << frame;
+        }
+        for (const auto& node : {twins.seen, twins.unseen}) node->remove();
+    }
+}
+
 }  // namespace
 }  // namespace floe
