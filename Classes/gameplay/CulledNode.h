@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "services/myGameMgr.h"
 
 namespace floe {
@@ -7,7 +9,10 @@ namespace floe {
 /// A node that looks now and then whether it is near the window, and is drawn only while it is.
 class CulledNode : public Node {
 public:
-    void checkScreen() { onScreen = getBoxOnScreen().meets(screenRect_); }
+    void checkScreen() {
+        const bool near = getBoxOnScreen().meets(screenRect_);
+        if (std::exchange(onScreen, near) != near) screenChanged();
+    }
 
     void render(Canvas& canvas, const Affine& parentToScreen) override {
         if (onScreen) Node::render(canvas, parentToScreen);
@@ -21,6 +26,9 @@ protected:
     CulledNode(float margin, float interval) : screenRect_(Rect{{}, mgr->winSize}.grownBy(margin)) {
         every(interval, [this] { checkScreen(); });
     }
+
+    /// Heard as soon as it comes near the window or goes away from it.
+    virtual void screenChanged() {}
 
     myGameMgr* mgr = myGameMgr::getInstance();
 

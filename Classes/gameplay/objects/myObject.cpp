@@ -15,6 +15,20 @@ void myObject::setPosition(Point position) {
     Node::setPosition(position);
     for (const auto& picture : batchedPictures_)
         picture->setPosition(position + getSize().centre());
+    // Wherever they come to lie, until the field looks again.
+    for (const auto& wave : waves) wave->setOutOfSight(false);
+}
+
+void myObject::screenChanged() {
+    for (const auto& wave : waves) {
+        if (wave->getParent() == this) wave->setOutOfSight(!onScreen);
+    }
+}
+
+void myObject::checkWavesInSight(const Rect& near) {
+    for (const auto& wave : waves) {
+        if (wave->getParent() != this) wave->setOutOfSight(!wave->getBoxOnScreen().meets(near));
+    }
 }
 
 void myObject::setWaveVisible(bool visible) {

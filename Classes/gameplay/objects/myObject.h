@@ -23,6 +23,9 @@ public:
     void setPosition(Point position) override;
 
     void setWaveVisible(bool visible);
+    /// Lets the rhythm of the waves in a batch that lie outside `near`, in the window, keep its
+    /// time aside.
+    void checkWavesInSight(const Rect& near);
 
     const std::string name;
     /// One of `objectType`.
@@ -35,6 +38,9 @@ protected:
     Ref<myGridObject> addMarker(Point offset) { return gridNode->put(make<myGridObject>(offset)); }
     /// The box is in cells.
     Ref<mySensor> addSensor(std::string_view kind, const Rect& box);
+    /// Its own waves show only near the window, so their rhythm keeps its time aside while it is
+    /// far. Those in a batch show wherever they are, and wait for the field's look.
+    void screenChanged() override;
 
     /// A picture centred on the object: in the object itself, or in a node at its origin.
     Ref<Sprite> addPicture(Node& parent, const std::string& frame, int z = 0);

@@ -40,6 +40,10 @@ myBackObject::myBackObject(const Ref<Sprite>& picture) : CulledNode(0.5f, 0.025f
     setSize(picture->getSize());
 }
 
+void myBackObject::screenChanged() {
+    for (const auto& child : getChildren()) child->setOutOfSight(!onScreen);
+}
+
 myWaterBackObject::myWaterBackObject(Season season, const std::string& /*name*/)
     : myBackObject(waterPicture(season, "_water.png")) {
     addGlow();

@@ -17,6 +17,10 @@ class myBackObject : public CulledNode {
 protected:
     explicit myBackObject(const Ref<Sprite>& picture);
 
+    /// Its pictures show only near the window, so their rhythm keeps its time aside while it is
+    /// far.
+    void screenChanged() override;
+
 private:
     ClassHook hook_{"myBackObject"};
 };

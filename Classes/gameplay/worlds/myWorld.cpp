@@ -19,6 +19,9 @@
 namespace floe {
 namespace {
 
+/// More than any window or level.
+constexpr Rect kEverywhere{{-1e9f, -1e9f}, {2e9f, 2e9f}};
+
 float drawAmbiencePause() {
     return 10 + randomWhole(10);
 }
@@ -197,7 +200,10 @@ void myWorld::hideCoinsInCrates() {
     }
 }
 
-Ref<RenderTexture> myWorld::getTexture(Point cell) const {
+Ref<RenderTexture> myWorld::getTexture(Point cell) {
+    // The photo may show waves far from the window, which must have their time first.
+    checkSight(kEverywhere);
+    sightCheckedAt_.reset();
     auto photo =
         make<RenderTexture>(static_cast<int>(mgr->winSize.width) + 2, mgr->cell * mgr->columns + 2);
     photo->capture([&](Canvas& canvas) {
@@ -310,6 +316,24 @@ void myWorld::update(float seconds) {
         playEnvSound();
     }
     myScrollingField::update(seconds);
+    followSight();
+}
+
+void myWorld::followSight() {
+    // Between two looks the field scrolls less than half the nearness, so no wave that keeps its
+    // time aside can come into the window before it is looked at again.
+    constexpr float kNearness = 0.1f;
+    const float y = getPosition().y;
+    if (sightCheckedAt_ && std::abs(y - *sightCheckedAt_) < mgr->winSize.height * kNearness / 2)
+        return;
+    sightCheckedAt_ = y;
+    checkSight(Rect{{}, mgr->winSize}.grownBy(kNearness));
+}
+
+void myWorld::checkSight(const Rect& near) {
+    for (const auto* objects : {&gameObjects, &bonusObjects}) {
+        for (const auto& object : *objects) object->checkWavesInSight(near);
+    }
 }
 
 void myWorld::playEnvSound() const {

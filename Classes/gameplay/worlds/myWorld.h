@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "gameplay/myMiniGame.h"
@@ -29,7 +30,7 @@ public:
     void unpause();
 
     /// A photo of the field, as wide as the window, from that cell's corner up nine rows.
-    Ref<RenderTexture> getTexture(Point cell) const;
+    Ref<RenderTexture> getTexture(Point cell);
     Season getSeason() const { return cast_.season; }
 
     /// Its coordinates are the field's.
@@ -106,6 +107,10 @@ private:
     void saveLevel();
     void removePlaced(myDynamicObject& object);
     void playEnvSound() const;
+    /// Lets the waves far from the window keep their time aside, until they come near it. Looked
+    /// at again whenever the field has scrolled half of the nearness since.
+    void followSight();
+    void checkSight(const Rect& near);
 
     ClassHook hook_{"myWorld"};
     SeasonCast cast_;
@@ -113,6 +118,8 @@ private:
     int backObjects_ = 0;
     float ambienceTimer_ = 0;
     bool ambienceOn_ = mgr->musicOn;
+    /// Where the field lay when the sight was last looked at.
+    std::optional<float> sightCheckedAt_;
 };
 
 }  // namespace floe
