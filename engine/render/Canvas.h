@@ -43,6 +43,10 @@ public:
     Canvas();
     ~Canvas();
 
+    /// Whether anything placed so, in these units, can show at all.
+    bool canShow(const Affine& toScreen, const Rect& place) const {
+        return canShow(toScreen.apply(place));
+    }
     /// Draws the part `area` of a texture, in pixels from its first row, over `place`. Within
     /// `area`, the texture is opaque wherever `solid` says.
     void drawImage(const Texture& texture, const Rect& area, const Affine& toScreen,

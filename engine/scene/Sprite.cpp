@@ -72,6 +72,8 @@ void Sprite::paint(Canvas& canvas, const Affine& toScreen) {
                          getTint(), blend_, frame_->solid);
     };
     if (frame_->hole.isEmpty() || blend_ == Blend::Replace || !isUpright(placed)) return draw(area);
+    // Far from the window, where none of them could show, it is not worth cutting into strips.
+    if (!canvas.canShow(placed, {frame_->offset, area.size})) return;
     for (const Rect& strip : stripsAround(frame_->hole, area)) draw(strip);
 }
 
