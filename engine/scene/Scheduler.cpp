@@ -1,8 +1,8 @@
 #include "scene/Scheduler.h"
 
-#include "scene/Schedule.h"
-
 #include <algorithm>
+
+#include "scene/Schedule.h"
 
 namespace floe {
 namespace {
