@@ -373,6 +373,12 @@ void Canvas::drawInto(Texture& target, Size area, const std::function<void()>& d
     switchTo(outer);
 }
 
+void Canvas::releaseFinishedFrames() {
+    flush();
+    renderer_->cycleFrames();
+    switchTo(target_);
+}
+
 void Canvas::setDepthTest(bool on) {
     renderer_->setDepthTest(on);
 }

@@ -76,6 +76,13 @@ public:
     /// the rest are still being sent. A software renderer draws nothing until it is handed
     /// something, and then draws it on all its threads; a desktop GPU is not hurt by it.
     void setHandingOverEarly(bool on) { handsOverEarly_ = on; }
+    /// Between frames, once textures have been deleted, so that their memory is returned at once.
+    /// A software renderer holds on to the textures of each frame it has drawn until it reuses
+    /// that frame's place for another, and it takes the first place that is free. After a busy
+    /// frame, which filled several places, light ones never reach the others, and what those drew
+    /// stays in memory beside the next season's textures. Quick clears of the surface, each begun
+    /// before the last is done, pass through all the places. The next frame draws over them.
+    void releaseFinishedFrames();
     /// Of the last frame.
     int getDrawCalls() const { return drawCalls_; }
     /// Of the last frame: in how many parts it was handed over to GL.

@@ -156,6 +156,18 @@ void QuadRenderer::handOver() {
     glFlush();
 }
 
+void QuadRenderer::cycleFrames() {
+    // More than a software renderer keeps frames in flight.
+    constexpr int kFrames = 4;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    setEnabled(GL_SCISSOR_TEST, false);
+    glClearColor(0, 0, 0, 1);
+    for (int i = 0; i < kFrames; ++i) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        glFlush();
+    }
+}
+
 Image QuadRenderer::readPixels(Size size) {
     Image image = Image::blank(static_cast<int>(size.width), static_cast<int>(size.height));
     glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());

@@ -24,6 +24,9 @@ public:
     void draw(const Brush& brush, std::span<const Quad> quads);
     /// Lets GL start on what it has been sent so far.
     void handOver();
+    /// Clears the host's surface a few times over, each handed over at once. See
+    /// `Canvas::releaseFinishedFrames`.
+    void cycleFrames();
     /// Rows from the bottom up.
     Image readPixels(Size size);
 

@@ -6,6 +6,7 @@
 
 #include "core/Report.h"
 #include "io/Files.h"
+#include "render/Canvas.h"
 
 namespace floe {
 namespace {
@@ -79,7 +80,8 @@ Ref<Texture> TextureCache::add(const std::string& path, std::optional<Decoded> d
 }
 
 void TextureCache::purgeUnused() {
-    std::erase_if(textures_, [](const auto& entry) { return !entry.second->isShared(); });
+    if (std::erase_if(textures_, [](const auto& entry) { return !entry.second->isShared(); }))
+        canvas().releaseFinishedFrames();
 }
 
 }  // namespace floe
