@@ -155,9 +155,7 @@ void Canvas::drawImage(const Texture& texture, const Rect& area, const Affine& t
     if (tint.a == 0 && blend != Blend::Replace) return;
     const Rect box = toScreen.apply(place);
     if (!canShow(box)) return;
-    const bool texelPerPixel = hasPixelPerPoint() && area.size == place.size &&
-                               keepsTheGrid(toScreen) && isOnWholeUnits(box) &&
-                               isOnWholeUnits(area);
+    const bool texelPerPixel = isTexelPerPixel(area, toScreen, place);
     const Size size = texture.getSize();
     const Rect uv{{area.origin.x / size.width, area.origin.y / size.height},
                   {area.size.width / size.width, area.size.height / size.height}};
@@ -175,6 +173,11 @@ void Canvas::drawImage(const Texture& texture, const Rect& area, const Affine& t
     }
     add({&texture, blend, !texelPerPixel}, makeQuad(toScreen, place, uv, tint), box,
         coverOf(toScreen, opaque), texelPerPixel);
+}
+
+bool Canvas::isTexelPerPixel(const Rect& area, const Affine& toScreen, const Rect& place) const {
+    return hasPixelPerPoint() && area.size == place.size && keepsTheGrid(toScreen) &&
+           isOnWholeUnits(toScreen.apply(place)) && isOnWholeUnits(area);
 }
 
 void Canvas::fill(const Affine& toScreen, const Rect& place, Colour4 colour) {

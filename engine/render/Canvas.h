@@ -53,6 +53,8 @@ public:
                    const Rect& place, Colour4 tint, Blend blend = Blend::Normal,
                    const Rect& solid = {});
     void fill(const Affine& toScreen, const Rect& place, Colour4 colour);
+    /// Whether `drawImage` would put each texel of `area` on one pixel, so that it need not filter.
+    bool isTexelPerPixel(const Rect& area, const Affine& toScreen, const Rect& place) const;
     /// Without a texture, the corners' colours alone.
     void drawQuad(const Texture* texture, const Quad& quad, Blend blend = Blend::Normal);
 

@@ -18,6 +18,7 @@ Ref<SpriteFrame> readFrame(const PropertyList& entry, const Ref<Texture>& textur
     frame->texture = texture;
     frame->area = {{field(kX), field(kY)}, {field(kWidth), field(kHeight)}};
     frame->hole = texture->getAlphaMap().findHole(frame->area);
+    frame->ink = texture->getAlphaMap().findInk(frame->area, frame->hole);
     frame->solid = texture->getAlphaMap().findSolid(frame->area);
     frame->offset = {field(kLeft), field(kFullHeight) - field(kTop) - field(kHeight)};
     frame->size = {field(kFullWidth), field(kFullHeight)};

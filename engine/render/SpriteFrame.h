@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "render/Texture.h"
 
@@ -16,6 +17,8 @@ struct SpriteFrame : Counted {
     Rect area;
     /// A transparent part of `area`, such as the middle of a ring, that need not be drawn.
     Rect hole;
+    /// What of `area` shows anything, in parts, for where it is drawn one texel on one pixel.
+    std::vector<Rect> ink;
     /// An opaque part of `area`, which hides what lies beneath it.
     Rect solid;
     /// Where the lower left corner of `area` lies in the untrimmed picture.

@@ -33,6 +33,8 @@ Ref<Sprite> Sprite::fromFile(const std::string& path, std::optional<Size> standI
     auto sprite = fromTexture(texture, {{}, texture->getSize()});
     sprite->frame_->name = path;
     sprite->frame_->hole = texture->getAlphaMap().findHole(sprite->frame_->area);
+    sprite->frame_->ink =
+        texture->getAlphaMap().findInk(sprite->frame_->area, sprite->frame_->hole);
     sprite->frame_->solid = texture->getAlphaMap().findSolid(sprite->frame_->area);
     return sprite;
 }
@@ -74,6 +76,11 @@ void Sprite::paint(Canvas& canvas, const Affine& toScreen) {
     if (frame_->hole.isEmpty() || blend_ == Blend::Replace || !isUpright(placed)) return draw(area);
     // Far from the window, where none of them could show, it is not worth cutting into strips.
     if (!canvas.canShow(placed, {frame_->offset, area.size})) return;
+    // Where each texel falls on one pixel, nothing is filtered, and the parts that show are enough.
+    if (!frame_->ink.empty() && canvas.isTexelPerPixel(area, placed, {frame_->offset, area.size})) {
+        for (const Rect& part : frame_->ink) draw(part);
+        return;
+    }
     for (const Rect& strip : stripsAround(frame_->hole, area)) draw(strip);
 }
 

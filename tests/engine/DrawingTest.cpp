@@ -128,6 +128,35 @@ TEST_F(DrawingTest, DrawingAroundAHoleGivesThePictureOfTheWhole) {
     }
 }
 
+float areaOf(const Rect& rect) {
+    return rect.size.width * rect.size.height;
+}
+
+TEST_F(DrawingTest, ThinRingOnWholePixelsIsDrawnOnlyWhereItShows) {
+    Image ring = Image::blank(96, 96);
+    for (int row = 0; row < ring.height; ++row) {
+        for (int x = 0; x < ring.width; ++x) {
+            const float fromMiddle = std::hypot(static_cast<float>(x) - 47.5f, row - 47.5f);
+            if (std::abs(fromMiddle - 44) < 2) ring.at(x, row) = {255, 255, 255, 128};
+        }
+    }
+    ring.writePng(folder / "thin.png");
+    const auto thin = put(Sprite::fromFile("thin.png"), {50, 50});
+    const SpriteFrame& frame = *thin->getFrame();
+    const auto whole = put(Sprite::fromTexture(frame.texture, frame.area), {50, 50});
+    const auto draw = [&](const Ref<Sprite>& shown) {
+        for (const auto& sprite : {thin, whole}) sprite->setVisible(sprite == shown);
+        const Image picture = host.takePicture();
+        return std::pair{picture, canvas().getDrawnArea()};
+    };
+    const auto [wholePicture, wholeArea] = draw(whole);
+    const auto [inkPicture, inkArea] = draw(thin);
+    EXPECT_EQ(inkPicture, wholePicture);
+    // Strips around the largest clear square within leave the corners of the ring's box in.
+    const float aroundHole = areaOf(frame.area) - areaOf(frame.hole);
+    EXPECT_LT(inkArea - (wholeArea - areaOf(frame.area)), 0.85f * aroundHole);
+}
+
 TEST_F(DrawingTest, WhatALargeOpaquePictureHidesIsLeftOutAndThePictureStaysTheSame) {
     writeImage("halves.png", kRedFill, kBlueFill);
     // Opaque but for a border of two blocks, which the opaque part keeps clear of.
