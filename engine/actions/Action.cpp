@@ -141,6 +141,8 @@ public:
         return false;
     }
 
+    bool isEndless() const override { return true; }
+
 private:
     Action round_;
     /// A sequence of tweens.

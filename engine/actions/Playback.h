@@ -23,6 +23,8 @@ public:
 
     /// True once the action is over.
     virtual bool advance(Tick& tick) = 0;
+    /// Whether it never ends by itself.
+    virtual bool isEndless() const { return false; }
 };
 
 }  // namespace floe

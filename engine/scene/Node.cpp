@@ -38,31 +38,37 @@ int Node::getLiveCount() {
 }
 
 void Node::setPosition(Point position) {
+    changing();
     position_ = position;
     moved();
 }
 
 void Node::setRotation(float degrees) {
+    changing();
     rotation_ = degrees;
     moved();
 }
 
 void Node::setScale(float scaleX, float scaleY) {
+    changing();
     scale_ = {scaleX, scaleY};
     moved();
 }
 
 void Node::setAnchor(Point anchor) {
+    changing();
     anchor_ = anchor;
     moved();
 }
 
 void Node::setSize(Size size) {
+    changing();
     size_ = size;
     moved();
 }
 
 void Node::setPositionedByCorner(bool byCorner) {
+    changing();
     positionedByCorner_ = byCorner;
     moved();
 }
@@ -147,7 +153,10 @@ Node* Node::findChild(int tag) const {
 
 void Node::enterStage() {
     if (std::exchange(onStage_, true)) return;
-    if (schedule_) stage().scheduler_.enlist(*this);
+    if (schedule_) {
+        stage().scheduler_.enlist(*this);
+        if (!paused_) schedule_->noteAwake();
+    }
     entered();
     for (const auto& child : snapshot(children_)) {
         if (onStage_ && child->parent_ == this) child->enterStage();
@@ -178,6 +187,10 @@ Schedule& Node::wakeSchedule() {
     return *schedule_;
 }
 
+void Node::catchUpRuns() {
+    schedule_->catchUpWaiting();
+}
+
 void Node::run(const Action& action, int tag) {
     wakeSchedule().addRun(action, tag);
 }
@@ -199,7 +212,7 @@ void Node::setPaused(bool paused) {
     // What it is owed it has up to the pause, and what waits out of sight may wait again after it.
     if (schedule_ && paused) schedule_->noteAsleep();
     paused_ = paused;
-    if (schedule_ && !paused) schedule_->noteAwake();
+    if (schedule_ && !paused && onStage_) schedule_->noteAwake();
 }
 
 void Node::setOutOfSight(bool outOfSight) {

@@ -63,9 +63,18 @@ public:
 
     // Looks. Colour and opacity are the node's own and are not passed on to its children.
 
-    virtual void setVisible(bool visible) { visible_ = visible; }
-    virtual void setOpacity(std::uint8_t opacity) { opacity_ = opacity; }
-    virtual void setColor(Colour3 colour) { colour_ = colour; }
+    virtual void setVisible(bool visible) {
+        changing();
+        visible_ = visible;
+    }
+    virtual void setOpacity(std::uint8_t opacity) {
+        changing();
+        opacity_ = opacity;
+    }
+    virtual void setColor(Colour3 colour) {
+        changing();
+        colour_ = colour;
+    }
 
     bool isVisible() const { return visible_; }
     /// Visible, and so is every ancestor.
@@ -111,9 +120,12 @@ public:
     /// Holds the actions, timers and updates of this node alone.
     void setPaused(bool paused);
     bool isPaused() const { return paused_; }
-    /// Says that nobody can see the node. Its actions may then be skipped by the frames, and catch
-    /// up at once with the time they missed when it is back in sight, or when they are started,
-    /// stopped or asked about. Only for actions that change how the node looks and call nothing.
+    /// Says that nobody can see the node. While all its actions are endless, the frames may then
+    /// skip them, and they catch up at once with the time they missed when it is back in sight,
+    /// when they are started, stopped or asked about, or when anything that they may change is set.
+    /// Only for actions that change how the node looks, call nothing, follow the time alone (a
+    /// round of a forever that takes no time counts frames), and of which no two change one thing
+    /// at once (in one long step, the one stepped last need not be the one that changed it last).
     void setOutOfSight(bool outOfSight);
 
     // Touches. Lower priorities are asked first. Listening again only changes the terms; it ends
@@ -149,6 +161,11 @@ protected:
     virtual void paint(Canvas& /*canvas*/, const Affine& /*toScreen*/) {}
 
     Colour4 getTint() const { return {colour_.r, colour_.g, colour_.b, opacity_}; }
+    /// Comes first in whatever sets what an action may change: actions that wait out of sight have
+    /// the time they missed first, so that they change it before it is set, as they would have.
+    void changing() {
+        if (runsWait_) catchUpRuns();
+    }
 
 private:
     friend class Stage;
@@ -160,6 +177,7 @@ private:
     void finishTransition();
     void leaveStage();
     Schedule& wakeSchedule();
+    void catchUpRuns();
     /// Its own transform has changed.
     void moved();
 
@@ -185,6 +203,8 @@ private:
     bool settled_ = false;
     bool paused_ = false;
     bool listening_ = false;
+    /// Its actions wait out of sight.
+    bool runsWait_ = false;
     int z_ = 0;
     int tag_ = kNoTag;
     Node* parent_ = nullptr;

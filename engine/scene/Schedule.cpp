@@ -15,8 +15,11 @@ bool isAwake(const Node& node) {
 
 void Schedule::addRun(const Action& action, int tag) {
     catchUpWaiting();
-    if (scheduler_) catchUpRuns(scheduler_->frame_);
-    runs_.push_back({action.start(), tag});
+    // Its time begins with the next frame; a frame under way only shows its beginning.
+    std::unique_ptr<Playback> playback = action.start();
+    const bool endless = playback->isEndless();
+    runs_.push_back(
+        {std::move(playback), scheduler_ ? scheduler_->frame_ + 1 : 0, tag, false, endless});
     if (scheduler_) scheduler_->noteRun(slot_);
 }
 
@@ -45,10 +48,11 @@ bool Schedule::hasRun(int tag) {
 }
 
 TimerId Schedule::addTimer(float seconds, bool repeats, std::function<void()> callback) {
-    if (scheduler_) catchUpTimers(scheduler_->frame_);
     // Its time begins with the next frame.
     const double clock = scheduler_ ? scheduler_->clock_ : 0;
-    timers_.push_back({0, seconds, clock, false, repeats, ++lastTimer_, std::move(callback)});
+    const std::uint64_t first = scheduler_ ? scheduler_->frame_ + 1 : 0;
+    timers_.push_back(
+        {0, seconds, clock, first, false, repeats, ++lastTimer_, std::move(callback)});
     if (scheduler_) scheduler_->noteTimer(slot_, clock + seconds);
     return lastTimer_;
 }
@@ -101,27 +105,32 @@ void Schedule::noteStop() {
     if (scheduler_) scheduler_->notePrune();
 }
 
-void Schedule::catchUpRuns(std::uint64_t frame) {
-    if (std::exchange(runsFrame_, frame) != frame) dueRuns_ = runs_.size();
-}
-
-void Schedule::catchUpTimers(std::uint64_t frame) {
-    if (std::exchange(timersFrame_, frame) != frame) dueTimers_ = timers_.size();
+void Schedule::enlisted(std::uint64_t frame, double clock) {
+    for (Run& run : runs_) run.first = frame;
+    for (Timer& timer : timers_) {
+        timer.first = frame;
+        timer.seen = clock;
+    }
 }
 
 void Schedule::stepRuns(Node& node, float seconds, std::uint64_t frame) {
-    catchUpRuns(frame);
-    advanceRuns(node, 0, dueRuns_, seconds);
+    advanceRuns(node, seconds, [frame](std::uint64_t first) { return first <= frame; });
 }
 
 void Schedule::primeNewRuns(Node& node, std::uint64_t frame) {
-    catchUpRuns(frame);
-    advanceRuns(node, dueRuns_, runs_.size(), 0);
+    advanceRuns(node, 0, [frame](std::uint64_t first) { return first > frame; });
 }
 
-void Schedule::advanceRuns(Node& node, std::size_t first, std::size_t end, double seconds) {
-    for (std::size_t i = first; i < end && isAwake(node); ++i) {
-        if (runs_[i].stopped) continue;
+void Schedule::makeUp(Node& node, double seconds) {
+    advanceRuns(node, seconds, [](std::uint64_t) { return true; });
+}
+
+template <class Picks>
+void Schedule::advanceRuns(Node& node, double seconds, Picks picks) {
+    // What the runs add meanwhile waits for the next frame.
+    const std::size_t end = runs_.size();
+    for (std::size_t i = 0; i < end && isAwake(node); ++i) {
+        if (runs_[i].stopped || !picks(runs_[i].first)) continue;
         advancing_ = i;
         advancingStopped_ = false;
         Tick tick{node, seconds, advancingStopped_};
@@ -133,10 +142,8 @@ void Schedule::advanceRuns(Node& node, std::size_t first, std::size_t end, doubl
     }
 }
 
-void Schedule::passTime(double clock, std::uint64_t frame) {
-    catchUpTimers(frame);
-    for (std::size_t i = 0; i < dueTimers_; ++i) {
-        Timer& timer = timers_[i];
+void Schedule::passTime(double clock) {
+    for (Timer& timer : timers_) {
         if (clock <= timer.seen) continue;
         timer.elapsed += clock - timer.seen;
         timer.seen = clock;
@@ -144,10 +151,12 @@ void Schedule::passTime(double clock, std::uint64_t frame) {
 }
 
 double Schedule::stepTimers(Node& node, double clock, std::uint64_t frame) {
-    passTime(clock, frame);
-    for (std::size_t i = 0; i < dueTimers_ && isAwake(node); ++i) {
+    passTime(clock);
+    const std::size_t end = timers_.size();
+    for (std::size_t i = 0; i < end && isAwake(node); ++i) {
         Timer& timer = timers_[i];
-        if (timer.stopped || timer.elapsed < timer.interval - kTimeTolerance) continue;
+        if (timer.stopped || timer.first > frame || timer.elapsed < timer.interval - kTimeTolerance)
+            continue;
         // A long frame fires a timer once; what it has missed is not made up for.
         timer.elapsed = std::min(timer.elapsed - timer.interval, timer.interval / 2);
         if (!timer.repeats) {
@@ -170,8 +179,6 @@ void Schedule::sweep() {
     if (!std::exchange(stopped_, false)) return;
     std::erase_if(runs_, [](const Run& run) { return run.stopped; });
     std::erase_if(timers_, [](const Timer& timer) { return timer.stopped; });
-    dueRuns_ = 0;
-    dueTimers_ = 0;
 }
 
 }  // namespace floe

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -32,8 +33,8 @@ public:
     void catchUpWaiting();
     /// Its node is about to pause or leave the stage: what has time until then has it now.
     void noteAsleep();
-    /// Its node is no longer paused: its runs may wait again, and its timers have none of the
-    /// time asleep.
+    /// Its node is on the stage and not paused again: its runs may wait again, and its timers
+    /// have none of the time asleep.
     void noteAwake();
 
     TimerId addTimer(float seconds, bool repeats, std::function<void()> callback);
@@ -44,8 +45,8 @@ public:
     /// Its node has left the stage, and so may have to be let go.
     void noteLeftStage();
 
-    /// Runs and timers added once the frame, the scheduler's count of them, has begun get none of
-    /// its time.
+    /// Runs and timers get the time of the frames, the scheduler's count of them, from the first
+    /// that begins after they were added or enlisted.
     void stepRuns(Node& node, float seconds, std::uint64_t frame);
     /// Gives the timers the time up to the clock's reading. Returns the reading at which the first
     /// of them may be due.
@@ -57,6 +58,14 @@ public:
     void sweep();
     bool isIdle() const { return runs_.empty() && timers_.empty() && !updating_; }
     bool hasRuns() const { return !runs_.empty(); }
+    /// Whether something runs, and nothing that runs ends by itself: the frames need not know
+    /// whether the runs have ended.
+    bool runsAreEndless() const {
+        const auto live = [](const Run& run) { return !run.stopped; };
+        return std::ranges::any_of(runs_, live) && std::ranges::all_of(runs_, [&](const Run& run) {
+                   return !live(run) || run.endless;
+               });
+    }
     bool hasTimers() const { return !timers_.empty(); }
 
 private:
@@ -64,8 +73,11 @@ private:
 
     struct Run {
         std::unique_ptr<Playback> playback;
+        /// The first frame that gives it time.
+        std::uint64_t first = 0;
         int tag = kNoTag;
         bool stopped = false;
+        bool endless = false;
     };
 
     /// What a frame looks at while the timer is not yet due comes first.
@@ -74,6 +86,8 @@ private:
         double interval = 0;
         /// The clock's reading up to which it has had its time.
         double seen = 0;
+        /// The first frame in which it may fire.
+        std::uint64_t first = 0;
         bool stopped = false;
         bool repeats = false;
         TimerId id = 0;
@@ -84,7 +98,7 @@ private:
 
     /// Where what stepping the runs, or the timers, first reads of it lies.
     const void* lineFor(bool runs) const {
-        return runs ? static_cast<const void*>(this) : &timersFrame_;
+        return runs ? static_cast<const void*>(this) : &timers_;
     }
     /// Asks for the runs, or the timers; once this schedule itself is at hand.
     void fetchList(bool runs) const {
@@ -100,29 +114,27 @@ private:
         for (int line = 0; line < 4; ++line) __builtin_prefetch(playback + line * 64);
     }
 
-    /// The first look at the runs, or at the timers, in a frame counts what of them is due in it.
-    void catchUpRuns(std::uint64_t frame);
-    void catchUpTimers(std::uint64_t frame);
     void noteStop();
-    void advanceRuns(Node& node, std::size_t first, std::size_t end, double seconds);
-    /// Gives the timers due in this frame the time up to the clock's reading, in which none of
-    /// them is due.
-    void passTime(double clock, std::uint64_t frame);
-    /// The timers have had their time up to the clock's reading, and their time goes on from it.
+    /// Everything it has gets time from the given frame on, and none of the clock's time so far.
+    void enlisted(std::uint64_t frame, double clock);
+    /// Steps the runs that the predicate picks by their first frame.
+    template <class Picks>
+    void advanceRuns(Node& node, double seconds, Picks picks);
+    /// Gives the timers the time up to the clock's reading.
+    void passTime(double clock);
+    /// The timers' time goes on from the clock's reading; none have time before they were added.
     void restartTimers(double clock) {
-        for (Timer& timer : timers_) timer.seen = clock;
+        for (Timer& timer : timers_) timer.seen = std::max(timer.seen, clock);
     }
     /// Steps every run at once by the time it waited.
-    void makeUp(Node& node, double seconds) { advanceRuns(node, 0, runs_.size(), seconds); }
+    void makeUp(Node& node, double seconds);
 
     // What stepping the runs needs comes first, to fit one line of the cache, and what stepping the
     // timers needs on the next.
 
     /// While enlisted: the scheduler and this schedule's place in it.
     Scheduler* scheduler_ = nullptr;
-    std::uint64_t runsFrame_ = 0;
     std::vector<Run> runs_;
-    std::size_t dueRuns_ = 0;
     /// The run being advanced, whose callbacks may add runs and so move it, and whether it has
     /// been stopped meanwhile; its tick looks here.
     std::size_t advancing_ = kNone;
@@ -132,9 +144,7 @@ private:
     bool stopped_ = false;
     bool outOfSight_ = false;
 
-    std::uint64_t timersFrame_ = 0;
-    std::vector<Timer> timers_;
-    std::size_t dueTimers_ = 0;
+    alignas(64) std::vector<Timer> timers_;
     TimerId lastTimer_ = 0;
     std::size_t slot_ = 0;
 };

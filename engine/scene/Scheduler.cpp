@@ -14,7 +14,10 @@ constexpr double kEarly = 2 * kTimeTolerance;
 }  // namespace
 
 Scheduler::~Scheduler() {
-    for (const Entry& entry : entries_) entry.schedule->scheduler_ = nullptr;
+    for (const Entry& entry : entries_) {
+        entry.schedule->scheduler_ = nullptr;
+        entry.node->runsWait_ = false;
+    }
 }
 
 void Scheduler::enlist(Node& node) {
@@ -23,11 +26,7 @@ void Scheduler::enlist(Node& node) {
     // What it already has waits for the next frame when enlisted during this one.
     schedule.scheduler_ = this;
     schedule.slot_ = entries_.size();
-    schedule.runsFrame_ = frame_;
-    schedule.dueRuns_ = 0;
-    schedule.timersFrame_ = frame_;
-    schedule.dueTimers_ = 0;
-    schedule.restartTimers(clock_);
+    schedule.enlisted(frame_ + 1, clock_);
     entries_.push_back({.node = &node,
                         .schedule = &schedule,
                         .runs = schedule.hasRuns(),
@@ -55,8 +54,7 @@ void Scheduler::noteTimer(std::size_t slot, double due) {
 void Scheduler::noteAsleep(std::size_t slot) {
     catchUpWaiting(slot);
     const Node& node = *entries_[slot].node;
-    if (node.onStage_ && !node.paused_)
-        entries_[slot].schedule->passTime(timersClock(slot), frame_);
+    if (node.onStage_ && !node.paused_) entries_[slot].schedule->passTime(timersClock(slot));
 }
 
 void Scheduler::noteSight(std::size_t slot, bool outOfSight) {
@@ -70,8 +68,7 @@ void Scheduler::noteSight(std::size_t slot, bool outOfSight) {
 
 void Scheduler::catchUpWaiting(std::size_t slot) {
     Entry& entry = entries_[slot];
-    if (!entry.waits) return;
-    entry.waits = false;
+    if (!std::exchange(entry.node->runsWait_, false)) return;
     entry.runs = true;
     // A slot that the runs of this frame have yet to reach gets the frame's time from them.
     const bool frameToCome = !hasReached(Pass::runs, slot);
@@ -82,10 +79,12 @@ void Scheduler::catchUpWaiting(std::size_t slot) {
 void Scheduler::holdRunsOutOfSight() {
     if (!std::exchange(holdDue_, false)) return;
     for (Entry& entry : entries_) {
-        if (!entry.outOfSight || entry.waits || !entry.runs) continue;
-        const Node& node = *entry.node;
-        if (!node.onStage_ || node.paused_) continue;
-        entry.waits = true;
+        if (!entry.outOfSight || !entry.runs) continue;
+        Node& node = *entry.node;
+        // Runs that may end meanwhile would leave the node idle unbeknown to the frames.
+        if (!node.onStage_ || node.paused_ || node.runsWait_ || !entry.schedule->runsAreEndless())
+            continue;
+        node.runsWait_ = true;
         entry.runs = false;
         entry.since = clock_;
     }
@@ -194,7 +193,7 @@ void Scheduler::prune() {
             released.push_back(std::move(entry.node));
             continue;
         }
-        entry.runs = schedule.hasRuns() && !entry.waits;
+        entry.runs = schedule.hasRuns() && !entry.node->runsWait_;
         entry.updates = schedule.isUpdating();
         entry.timers = schedule.hasTimers();
         schedule.slot_ = kept;

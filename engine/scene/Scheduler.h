@@ -36,8 +36,7 @@ private:
         bool timers = false;
         /// Its node is out of sight, and its runs may wait.
         bool outOfSight = false;
-        /// Its runs wait, and have had the time on the clock up to `since`.
-        bool waits = false;
+        /// While its node's runs wait, the clock's reading up to which they have had their time.
         double since = 0;
         /// No timer is due before the clock reads this, and until then the frames pass over them.
         double timersDue = 0;

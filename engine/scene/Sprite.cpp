@@ -53,6 +53,7 @@ Sprite::Sprite(Ref<SpriteFrame> frame) {
 }
 
 void Sprite::setFrame(Ref<SpriteFrame> frame) {
+    changing();
     frame_ = std::move(frame);
     setSize(frame_->size);
 }
