@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
-#include <utility>
+#include <tuple>
 #include <vector>
 
 namespace floe {
@@ -31,9 +31,10 @@ EGLint attributeOf(EGLConfig config, EGLint attribute) {
     return value;
 }
 
-/// The format of the game's window: 8 bits for each colour, none for alpha or depth. EGL offers
-/// deeper colour first, and a software renderer blends 10-bit colour by a much slower road, with
-/// other roundings, so the pictures and timings taken here would be of no screen a player has.
+/// EGL offers deeper colour first, and a software renderer blends 10-bit colour by a much slower
+/// road, with other roundings: on the first config offered, the pictures and timings taken here
+/// would be of no screen a player has. So this takes the window's format where EGL offers it, and
+/// the nearest where it does not.
 EGLConfig chooseConfig() {
     constexpr std::array wanted{EGL_SURFACE_TYPE,
                                 EGL_PBUFFER_BIT,
@@ -46,24 +47,42 @@ EGLConfig chooseConfig() {
                                 EGL_BLUE_SIZE,
                                 8,
                                 EGL_NONE};
-    static constexpr std::array exactly{
-        std::pair{EGL_RED_SIZE, 8},   std::pair{EGL_GREEN_SIZE, 8}, std::pair{EGL_BLUE_SIZE, 8},
-        std::pair{EGL_ALPHA_SIZE, 0}, std::pair{EGL_DEPTH_SIZE, 0}, std::pair{EGL_STENCIL_SIZE, 0},
-        std::pair{EGL_SAMPLES, 0}};
     EGLint count = 0;
     require(eglChooseConfig(display(), wanted.data(), nullptr, 0, &count));
     std::vector<EGLConfig> configs(static_cast<std::size_t>(count));
     require(eglChooseConfig(display(), wanted.data(), configs.data(), count, &count));
-    const auto found = std::ranges::find_if(configs, [](EGLConfig config) {
-        return std::ranges::all_of(exactly, [&](const auto& size) {
-            return attributeOf(config, size.first) == size.second;
-        });
-    });
-    require(found != configs.end());
-    return *found;
+    configs.resize(static_cast<std::size_t>(count));
+    std::vector<SurfaceFormat> formats;
+    for (EGLConfig config : configs) {
+        formats.push_back({attributeOf(config, EGL_RED_SIZE), attributeOf(config, EGL_GREEN_SIZE),
+                           attributeOf(config, EGL_BLUE_SIZE), attributeOf(config, EGL_ALPHA_SIZE),
+                           attributeOf(config, EGL_DEPTH_SIZE),
+                           attributeOf(config, EGL_STENCIL_SIZE),
+                           attributeOf(config, EGL_SAMPLES)});
+    }
+    const auto chosen = nearestFormat(formats);
+    if (!chosen) {
+        throw std::runtime_error(
+            "EGL offers no OpenGL ES 2 pbuffer with 8 bits or more for each colour");
+    }
+    return configs[*chosen];
 }
 
 }  // namespace
+
+std::optional<std::size_t> nearestFormat(std::span<const SurfaceFormat> offered) {
+    const auto beyondWindow = [](const SurfaceFormat& format) {
+        return std::tuple{format.red + format.green + format.blue - 24, format.samples,
+                          format.alpha, format.depth, format.stencil};
+    };
+    std::optional<std::size_t> nearest;
+    for (std::size_t i = 0; i < offered.size(); ++i) {
+        const SurfaceFormat& format = offered[i];
+        if (std::min({format.red, format.green, format.blue}) < 8) continue;
+        if (!nearest || beyondWindow(format) < beyondWindow(offered[*nearest])) nearest = i;
+    }
+    return nearest;
+}
 
 OffscreenContext::OffscreenContext(int width, int height) {
     const std::array size{EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
