@@ -2,37 +2,132 @@
 
 #include <png.h>
 
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
 #include <filesystem>
 
 namespace floe {
 namespace {
 
 constexpr png_uint_32 kLongestSide = 16384;
+/// Room for a picture of up to this many pixels is made at once, so that a real one is never moved
+/// as it arrives; its pages are taken only as rows are written into them. Room for a larger claim
+/// grows with the rows that arrive, since a damaged header may claim anything.
+constexpr std::size_t kRoomAtOnce = std::size_t{4096} * 4096;
+/// Adam7's passes.
+constexpr int kPasses = 7;
 
-/// Whether a file of so many bytes could hold the picture that its header claims. A picture takes
-/// at least a bit a pixel, and deflate packs at most 1032 bytes into one, so a shorter file is
-/// damaged whatever the header says; it is better found out before the pixels are made room for.
-bool couldHold(const std::string& path, png_uint_32 width, png_uint_32 height) {
+/// Whether a file of so many bytes could hold the rows that its header claims, in the file's own
+/// pixel format, each with the byte of its filter. Deflate packs at most 1032 bytes into one, so a
+/// shorter file is damaged whatever the header says.
+bool couldHold(const std::string& path, png_uint_32 height, std::size_t rowBytes) {
     constexpr std::uintmax_t kMostPacked = 1032;
     std::error_code error;
     const std::uintmax_t bytes = std::filesystem::file_size(path, error);
-    const std::uintmax_t leastBits = std::uintmax_t{width} * height;
-    return !error && bytes * kMostPacked * 8 >= leastBits;
+    return !error && bytes * kMostPacked >= std::uintmax_t{height} * (rowBytes + 1);
+}
+
+/// A damaged file ends the reading without a word: whoever wanted the picture says so, once.
+[[noreturn]] void stop(png_structp png, png_const_charp /*message*/) {
+    png_longjmp(png, 1);
+}
+void ignore(png_structp /*png*/, png_const_charp /*message*/) {}
+
+/// A file being read, and what libpng keeps of it.
+struct Reading {
+    std::FILE* file;
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+
+    explicit Reading(const std::string& path) : file(std::fopen(path.c_str(), "rb")) {}
+    Reading(const Reading&) = delete;
+    Reading& operator=(const Reading&) = delete;
+    ~Reading() {
+        png_destroy_read_struct(&png, &info, nullptr);
+        if (file) std::fclose(file);
+    }
+};
+
+/// The place for the next row of so many pixels, made room for as it comes.
+Colour4* addRow(std::vector<Colour4>& pixels, std::size_t width, std::size_t whole) {
+    if (pixels.size() + width > pixels.capacity())
+        pixels.reserve(std::min(whole, std::max(pixels.capacity() * 2, kRoomAtOnce)));
+    pixels.resize(pixels.size() + width);
+    return pixels.data() + pixels.size() - width;
+}
+
+/// Puts the pixels of an interlaced picture, pass after pass, where they belong.
+std::vector<Colour4> spread(const std::vector<Colour4>& passes, png_uint_32 width,
+                            png_uint_32 height) {
+    std::vector<Colour4> pixels(std::size_t{width} * height);
+    const Colour4* from = passes.data();
+    for (int pass = 0; pass < kPasses; ++pass) {
+        if (PNG_PASS_COLS(width, pass) == 0) continue;
+        for (png_uint_32 row = 0; row < PNG_PASS_ROWS(height, pass); ++row) {
+            const std::size_t first = std::size_t{PNG_ROW_FROM_PASS_ROW(row, pass)} * width;
+            for (png_uint_32 column = 0; column < PNG_PASS_COLS(width, pass); ++column)
+                pixels[first + PNG_COL_FROM_PASS_COL(column, pass)] = *from++;
+        }
+    }
+    return pixels;
+}
+
+/// Reads the rows in 8-bit RGBA through the transforms of libpng's simplified reader, one pass
+/// after another if interlaced. Holds no object that a jump out of libpng would have to destroy.
+bool readRows(const Reading& reading, const std::string& path, Image& image) {
+    png_structp png = reading.png;
+    png_infop info = reading.info;
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_read_info(png, info);
+    const png_uint_32 width = png_get_image_width(png, info);
+    const png_uint_32 height = png_get_image_height(png, info);
+    if (width > kLongestSide || height > kLongestSide ||
+        !couldHold(path, height, png_get_rowbytes(png, info)))
+        return false;
+
+    const png_byte type = png_get_color_type(png, info);
+    const bool deep = png_get_bit_depth(png, info) == 16;
+    png_set_expand(png);
+    if (!(type & PNG_COLOR_MASK_COLOR)) png_set_gray_to_rgb(png);
+    // The gamma that a file which names none is taken to have: linear for 16 bits, else sRGB.
+    png_set_alpha_mode_fixed(png, PNG_ALPHA_PNG, deep ? PNG_GAMMA_LINEAR : PNG_DEFAULT_sRGB);
+    if (deep) png_set_scale_16(png);
+    // Opaque where neither an alpha channel nor a transparent colour gave one.
+    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    png_set_alpha_mode_fixed(png, PNG_ALPHA_PNG, PNG_DEFAULT_sRGB);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != std::size_t{width} * sizeof(Colour4)) return false;
+
+    // Without libpng's own interlace handling, which would want the whole picture at once.
+    const bool interlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
+    const std::size_t whole = std::size_t{width} * height;
+    for (int pass = 0; pass < (interlaced ? kPasses : 1); ++pass) {
+        const png_uint_32 columns = interlaced ? PNG_PASS_COLS(width, pass) : width;
+        const png_uint_32 rows = interlaced ? PNG_PASS_ROWS(height, pass) : height;
+        if (columns == 0) continue;
+        for (png_uint_32 row = 0; row < rows; ++row) {
+            auto* place = reinterpret_cast<png_bytep>(addRow(image.pixels, columns, whole));
+            png_read_row(png, place, nullptr);
+        }
+    }
+    image.width = static_cast<int>(width);
+    image.height = static_cast<int>(height);
+    if (interlaced) image.pixels = spread(image.pixels, width, height);
+    return true;
 }
 
 }  // namespace
 
 std::optional<Image> Image::readPng(const std::string& path) {
-    png_image png{.version = PNG_IMAGE_VERSION};
-    if (!png_image_begin_read_from_file(&png, path.c_str())) return std::nullopt;
-    if (png.width > kLongestSide || png.height > kLongestSide ||
-        !couldHold(path, png.width, png.height)) {
-        png_image_free(&png);
-        return std::nullopt;
-    }
-    png.format = PNG_FORMAT_RGBA;
-    Image image = blank(static_cast<int>(png.width), static_cast<int>(png.height));
-    if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) return std::nullopt;
+    Reading reading(path);
+    if (!reading.file) return std::nullopt;
+    reading.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, stop, ignore);
+    if (reading.png) reading.info = png_create_info_struct(reading.png);
+    if (!reading.info) return std::nullopt;
+    png_init_io(reading.png, reading.file);
+    Image image;
+    if (!readRows(reading, path, image)) return std::nullopt;
     return image;
 }
 

@@ -215,6 +215,7 @@ TEST_F(DamagedPictureTest, MainMenuKeepsItsButtonsWhereTheyAreWithThePictureWhol
         {"img/logo.png", "missing", std::nullopt},
         {"img/logo.png", "cut short", cut("img/logo.png")},
         {"img/logo.png", "claiming 16384 x 16384", pngClaiming(16384, 16384)},
+        {"img/logo.png", "claiming 16384 x 16384 in 33 KB", pngClaiming(16384, 16384, 33 << 10)},
         {"img/logo.png", "claiming 4096 x 1", pngClaiming(4096, 1)},
         {"img/logo.png", "claiming 2 x 1", pngClaiming(2, 1)},
         {"img/gui_atlas_2.png", "cut short", cut("img/gui_atlas_2.png")},
