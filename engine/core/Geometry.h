@@ -58,6 +58,12 @@ struct Rect {
     }
     /// Grown on every side by the given share of its own size.
     Rect grownBy(float share) const;
+    /// Within a picture of that size, edges included. Not with a negative size, nor with anything
+    /// that is not a number.
+    constexpr bool liesWithin(Size whole) const {
+        return origin.x >= 0 && origin.y >= 0 && size.width >= 0 && size.height >= 0 &&
+               right() <= whole.width && top() <= whole.height;
+    }
 };
 
 struct Colour3 {

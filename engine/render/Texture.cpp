@@ -12,6 +12,7 @@ Texture::Texture(const Image& pixels, AlphaMap alphaMap, Source source)
 Texture::Texture(Size size) : Texture(Image::blank(1, 1), [] { return Image::blank(1, 1); }) {
     size_ = size;
     alphaMap_ = AlphaMap::allClear();
+    standIn_ = true;
 }
 
 Texture::~Texture() {

@@ -38,6 +38,8 @@ public:
     /// Of the pixels that it was made with, or the size that a stand-in passes for. Pixels that a
     /// source gives after a lost context are stretched to it.
     Size getSize() const { return size_; }
+    /// For a picture that could not be had, which was reported when it was asked for.
+    bool isStandIn() const { return standIn_; }
     unsigned getName() const { return name_; }
 
 protected:
@@ -51,6 +53,7 @@ private:
     Size size_;
     AlphaMap alphaMap_;
     unsigned name_ = 0;
+    bool standIn_ = false;
 };
 
 }  // namespace floe

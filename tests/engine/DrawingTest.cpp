@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 #include "core/View.h"
 #include "io/Files.h"
@@ -382,6 +383,36 @@ TEST_F(DrawingTest, PictureThatCannotBeReadKeepsTheSizeItShouldHave) {
         EXPECT_EQ(std::ranges::count(::testing::internal::GetCapturedStderr(), '\n'), 1);
         sprite->remove();
     }
+}
+
+TEST_F(DrawingTest, FrameOutsideItsPictureIsReportedWithItsAtlasAndStandsInAsAMissingOne) {
+    writeImage("outside.png", kGreenFill, kGreenFill);
+    const auto frame = [](const std::string& name, const std::string& fields) {
+        std::string xml = "<key>" + name + "</key><array>";
+        std::istringstream numbers(fields);
+        for (std::string number; numbers >> number;) xml += "<integer>" + number + "</integer>";
+        return xml + "</array>";
+    };
+    folder.write("outside.plist",
+                 "<plist><dict><key>frames</key><dict>" + frame("whole", "0 0 20 20 0 0 20 20") +
+                     frame("far", "5000 5000 20 20 0 0 20 20") +
+                     frame("wide", "10 0 20 20 0 0 20 20") +
+                     frame("untrimmed", "0 0 20 20 10 0 20 20") +
+                     frame("red", "0 0 21 20 0 0 21 20") + "</dict></dict></plist>");
+    ::testing::internal::CaptureStderr();
+    frameCache().addAtlas("outside.plist");
+    const auto whole = put(Sprite::fromFrame("whole"), {50, 50});
+    for (const char* name : {"far", "wide", "untrimmed", "red"}) {
+        SCOPED_TRACE(name);
+        const auto sprite = put(Sprite::fromFrame(name), {50, 50}, 1);
+        EXPECT_EQ(sprite->getSize(), Sprite::fromFrame("absent")->getSize());
+    }
+    EXPECT_EQ(countPixels(kGreenFill), 400);
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    EXPECT_THAT(printed, ::testing::HasSubstr("outside.plist: frame far"));
+    // Once for the atlas, however many of its frames are damaged, and once for the frame that is
+    // nowhere. A damaged frame replaces a whole one of its name, as any frame does.
+    EXPECT_EQ(std::ranges::count(printed, '\n'), 2) << printed;
 }
 
 TEST_F(DrawingTest, PictureThatClaimsToBeHugeCostsNextToNothing) {

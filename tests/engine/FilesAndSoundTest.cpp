@@ -2,9 +2,13 @@
 #include <cstdlib>
 
 #include "audio/Audio.h"
+#include "core/Report.h"
 #include "io/Files.h"
+#include "io/Image.h"
 #include "io/Settings.h"
+#include "render/BitmapFont.h"
 #include "render/FrameCache.h"
+#include "render/TextureCache.h"
 #include "scene/ParticleSystem.h"
 #include "scene/Sprite.h"
 #include "support/EngineTest.h"
@@ -54,17 +58,47 @@ TEST_F(DeviceTest, ComingBackResumesOnlyWhatTheBackgroundPaused) {
     EXPECT_EQ(audio().getAudibleEffects().size(), 2U);
 }
 
+/// The bytes with the numbers of the first frame of an atlas changed.
+std::string withFirstFrame(std::string bytes,
+                           const std::function<void(std::vector<long>&)>& change) {
+    const std::size_t from = bytes.find("<array>");
+    const std::size_t to = bytes.find("</array>", from);
+    std::vector<long> numbers;
+    for (std::size_t at = bytes.find("<integer>", from); at < to;
+         at = bytes.find("<integer>", at + 1))
+        numbers.push_back(std::stol(bytes.substr(at + 9)));
+    change(numbers);
+    std::string xml = "<array>";
+    for (const long number : numbers) xml += "<integer>" + std::to_string(number) + "</integer>";
+    return bytes.replace(from, to - from, xml);
+}
+
 TEST_F(DeviceTest, MissingTruncatedOrMalformedFileGivesOneLineAndNoCrash) {
+    using Spoil = std::function<std::string(const std::string&)>;
     struct Kind {
         std::string sample;
         std::string stem;
         std::function<void(const std::string&)> use;
+        /// Damage that only the content shows, besides the cut and the junk that every kind gets.
+        std::vector<std::pair<std::string, Spoil>> damages = {};
     };
     const std::string baked = FLOEGLIDE_RESOURCES "/";
     folder.write("fonts/Andika-Regular.ttf", *readFile(baked + "fonts/Andika-Regular.ttf"));
+    const auto atlasWidth =
+        static_cast<long>(Image::readPngSize(baked + "img/shared_atlas_1.png")->width);
+    const auto moveFirstFrame = [](const std::function<void(std::vector<long>&)>& change) {
+        return [change](const std::string& bytes) { return withFirstFrame(bytes, change); };
+    };
     const std::vector<Kind> kinds = {
         {"img/border_9.png", "", [](auto& name) { scene().add(Sprite::fromFile(name)); }},
-        {"img/shared_atlas_1.plist", "", [](auto& name) { frameCache().addAtlas(name); }},
+        {"img/shared_atlas_1.plist",
+         "",
+         [](auto& name) { frameCache().addAtlas(name); },
+         {{"far", moveFirstFrame([](auto& frame) { frame[0] = frame[1] = 5000; })},
+          {"huge", moveFirstFrame([](auto& frame) { frame[2] = frame[3] = 2'000'000'000; })},
+          {"over", moveFirstFrame([&](auto& frame) { frame[0] = atlasWidth - frame[2] + 1; })},
+          {"untrimmed", moveFirstFrame([](auto& frame) { frame[4] = frame[6] - frame[2] + 1; })},
+          {"negative", moveFirstFrame([](auto& frame) { frame[3] = -1; })}}},
         {"particles/star.plist", "", [](auto& name) { scene().add(make<ParticleSystem>(name)); }},
         {"fonts/Andika-Bold.ttf", "fonts/",
          [](auto& name) { scene().add(make<Label>("a", name, 9.0f)); }},
@@ -73,11 +107,26 @@ TEST_F(DeviceTest, MissingTruncatedOrMalformedFileGivesOneLineAndNoCrash) {
         {"snd/main_menu.mp3", "", [](auto& name) { audio().playMusic(name, true); }},
     };
     for (const Kind& kind : kinds) {
-        const std::string suffix = std::filesystem::path(kind.sample).filename();
-        folder.write(kind.stem + "cut-" + suffix,
-                     readFile(baked + kind.sample).value().substr(0, 30));
-        folder.write(kind.stem + "junk-" + suffix, "<plist><array><true/></array></plist>");
-        for (const std::string& name : {"absent-" + suffix, "cut-" + suffix, "junk-" + suffix}) {
+        const std::filesystem::path sample = kind.sample;
+        // An atlas or a font names a picture beside it, which lies beside its copies too, whole.
+        const auto picture = std::filesystem::path(sample).replace_extension(".png");
+        const bool namesPicture = picture != sample && fileExists(baked + picture.string());
+        const std::string whole = readFile(baked + kind.sample).value();
+        auto damages = kind.damages;
+        damages.emplace_back("cut", [](auto& bytes) { return bytes.substr(0, 30); });
+        damages.emplace_back("junk", [](auto&) { return "<plist><array><true/></array></plist>"; });
+        std::vector<std::string> names = {"absent/" + sample.filename().string()};
+        for (const auto& [label, spoil] : damages) {
+            const std::filesystem::path name = label / sample.filename();
+            folder.write(kind.stem + name.string(), spoil(whole));
+            if (namesPicture)
+                folder.write(
+                    kind.stem + std::filesystem::path(name).replace_extension(".png").string(),
+                    *readFile(baked + picture.string()));
+            names.push_back(name);
+        }
+        for (const std::string& name : names) {
+            SCOPED_TRACE(name);
             ::testing::internal::CaptureStderr();
             kind.use(name);
             kind.use(name);
@@ -88,6 +137,32 @@ TEST_F(DeviceTest, MissingTruncatedOrMalformedFileGivesOneLineAndNoCrash) {
             EXPECT_EQ(std::ranges::count(printed, '\n'), 1) << printed;
         }
     }
+}
+
+TEST_F(DeviceTest, EveryBakedAtlasFontAndEffectOpensWithoutALine) {
+    borrowResources("img");
+    borrowResources("fonts");
+    const auto namesOf = [](const std::string& folder, const std::string& extension) {
+        std::vector<std::string> names;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::string(FLOEGLIDE_RESOURCES "/") + folder)) {
+            if (entry.path().extension() == extension)
+                names.push_back(folder + "/" + entry.path().filename().string());
+        }
+        return names;
+    };
+    std::vector<std::string> pictures;
+    for (std::string name : namesOf("img", ".plist"))
+        pictures.push_back(name.replace(name.size() - 6, 6, ".png"));
+    ASSERT_FALSE(pictures.empty());
+    textureCache().preload(pictures);
+
+    ::testing::internal::CaptureStderr();
+    for (const std::string& name : namesOf("img", ".plist")) frameCache().addAtlas(name);
+    for (const std::string& name : namesOf("fonts", ".fnt")) make<BitmapFont>(name);
+    for (const std::string& name : namesOf("snd", ".wav")) audio().playEffect(name, false);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_THAT(missingSoFar(), IsEmpty());
 }
 
 TEST(Files, WritesInTheBackgroundLandInOrderAndBeforeAnythingElse) {
