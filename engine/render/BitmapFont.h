@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -10,17 +11,22 @@ namespace floe {
 /// Glyphs drawn beforehand: a text ".fnt" file and the one image that it names.
 class BitmapFont : public Font {
 public:
-    /// A missing or damaged file is reported and gives a font without glyphs.
+    /// A missing or damaged file is reported, once, and gives a font without the glyphs that it
+    /// lost: a file cut short, a glyph's line cut off or lying outside its page, or fewer glyphs
+    /// than the file counts. A page that cannot be had is reported as a missing picture.
     explicit BitmapFont(const std::string& path);
 
     float getLineHeight() const override { return lineHeight_; }
     Glyph getGlyph(char32_t character) override;
 
 private:
-    void readLine(const std::string& line, const std::string& path);
+    /// What is wrong with the line, or "".
+    std::string readLine(const std::string& line, const std::string& path);
+    std::string readGlyph(const std::string& line);
 
     Ref<Texture> texture_;
     float lineHeight_ = 0;
+    std::optional<std::size_t> declaredGlyphs_;
     std::unordered_map<char32_t, Glyph> glyphs_;
 };
 

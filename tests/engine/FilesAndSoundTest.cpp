@@ -73,6 +73,12 @@ std::string withFirstFrame(std::string bytes,
     return bytes.replace(from, to - from, xml);
 }
 
+/// The bytes with the number after the first `key` changed.
+std::string withNumber(std::string bytes, const std::string& key, long number) {
+    const std::size_t at = bytes.find(key) + key.size();
+    return bytes.replace(at, bytes.find(' ', at) - at, std::to_string(number));
+}
+
 TEST_F(DeviceTest, MissingTruncatedOrMalformedFileGivesOneLineAndNoCrash) {
     using Spoil = std::function<std::string(const std::string&)>;
     struct Kind {
@@ -102,7 +108,11 @@ TEST_F(DeviceTest, MissingTruncatedOrMalformedFileGivesOneLineAndNoCrash) {
         {"particles/star.plist", "", [](auto& name) { scene().add(make<ParticleSystem>(name)); }},
         {"fonts/Andika-Bold.ttf", "fonts/",
          [](auto& name) { scene().add(make<Label>("a", name, 9.0f)); }},
-        {"fonts/BT.fnt", "", [](auto& name) { scene().add(make<BitmapLabel>("1", name)); }},
+        {"fonts/BT.fnt",
+         "",
+         [](auto& name) { scene().add(make<BitmapLabel>("1", name)); },
+         {{"short", [](auto& bytes) { return bytes.substr(0, 300); }},
+          {"outside", [](auto& bytes) { return withNumber(bytes, "char id=50 x=", 5000); }}}},
         {kLoop, "", [](auto& name) { audio().playEffect(name, false); }},
         {"snd/main_menu.mp3", "", [](auto& name) { audio().playMusic(name, true); }},
     };
@@ -163,6 +173,25 @@ TEST_F(DeviceTest, EveryBakedAtlasFontAndEffectOpensWithoutALine) {
     for (const std::string& name : namesOf("snd", ".wav")) audio().playEffect(name, false);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     EXPECT_THAT(missingSoFar(), IsEmpty());
+}
+
+TEST_F(EngineTest, EveryCutOfABitmapFontIsReportedOnce) {
+    const std::string whole = *readFile(FLOEGLIDE_RESOURCES "/fonts/BT.fnt");
+    folder.write("cut/BT.png", *readFile(FLOEGLIDE_RESOURCES "/fonts/BT.png"));
+    ::testing::internal::CaptureStderr();
+    for (std::size_t length = 0; length < whole.size(); ++length) {
+        const std::string name = "cut/" + std::to_string(length) + ".fnt";
+        folder.write(name, whole.substr(0, length));
+        make<BitmapFont>(name);
+        make<BitmapFont>(name);
+        ASSERT_EQ(missingSoFar().size(), length + 1) << whole.substr(0, length);
+        EXPECT_EQ(missingSoFar().back(), name);
+    }
+    folder.write("cut/whole.fnt", whole);
+    const auto font = make<BitmapFont>("cut/whole.fnt");
+    EXPECT_GT(font->getGlyph('8').advance, 0);
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(printed, '\n'), whole.size());
 }
 
 TEST(Files, WritesInTheBackgroundLandInOrderAndBeforeAnythingElse) {

@@ -25,7 +25,8 @@ GlyphPainter painterFor(const SourceLine& row, double scale) {
 std::string describe(const std::string& name, const GlyphPainter& painter, const Atlas& page) {
     std::ostringstream out;
     out << "common lineHeight=" << painter.cellHeight() << " base=" << painter.baseline() << '\n'
-        << "page id=0 file=\"" << name << ".png\"\n";
+        << "page id=0 file=\"" << name << ".png\"\n"
+        << "chars count=" << kCharacters.size() << '\n';
     const int overhang = (painter.cellWidth() - painter.advance()) / 2;
     for (const char character : kCharacters) {
         const auto [box, cell] = page.frame({character});
