@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audio/Wave.h"
 #include "core/Report.h"
 #include "io/Files.h"
 
@@ -14,8 +15,18 @@ constexpr int kNoChannel = -1;
 
 }  // namespace
 
+bool Audio::isWhole(const std::string& name) {
+    const auto [entry, isNew] = whole_.try_emplace(name);
+    if (isNew) {
+        const auto bytes = readFile(resourcePath(name));
+        entry->second = bytes && isWholeWave(*bytes);
+    }
+    return entry->second;
+}
+
 bool Audio::load(const std::string& name) {
-    const bool loaded = mixer_->loadEffect(resourcePath(name));
+    // Looked at here, so that whichever mixer plays sees only sound that can be decoded.
+    const bool loaded = isWhole(name) && mixer_->loadEffect(resourcePath(name));
     if (!loaded) reportMissing(name, "missing or damaged sound");
     return loaded;
 }

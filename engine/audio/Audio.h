@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,7 +15,8 @@ namespace floe {
 /// a stale one does nothing.
 using SoundHandle = unsigned;
 
-/// Effects and music by their names among the resources.
+/// Effects and music by their names among the resources. An effect is a RIFF WAVE; one that is
+/// missing or cannot be decoded is reported, whichever mixer plays, and is silent.
 class Audio {
 public:
     explicit Audio(std::unique_ptr<Mixer> mixer) : mixer_(std::move(mixer)) {}
@@ -50,6 +52,8 @@ private:
     };
 
     bool load(const std::string& name);
+    /// Read once for each name.
+    bool isWhole(const std::string& name);
     int channelOf(SoundHandle handle) const;
     int freeChannel() const;
     void setPaused(SoundHandle handle, bool paused);
@@ -58,6 +62,7 @@ private:
     std::unique_ptr<Mixer> mixer_;
     std::array<Voice, Mixer::kChannels> voices_;
     std::function<void(const std::string&)> observer_;
+    std::map<std::string, bool> whole_;
     std::string music_;
     SoundHandle lastHandle_ = 0;
     bool suspended_ = false;

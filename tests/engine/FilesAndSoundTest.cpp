@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "audio/Audio.h"
@@ -79,6 +80,15 @@ std::string withNumber(std::string bytes, const std::string& key, long number) {
     return bytes.replace(at, bytes.find(' ', at) - at, std::to_string(number));
 }
 
+/// The bytes with the size that a wave's header gives its samples changed.
+std::string withSampleBytes(std::string bytes, std::uint32_t claimed) {
+    const std::size_t at = bytes.find("data") + 4;
+    for (std::size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(claimed >> (8 * i));
+    return bytes;
+}
+
+constexpr std::uint32_t kTwoGigabytes = 1U << 31;
+
 TEST_F(DeviceTest, MissingTruncatedOrMalformedFileGivesOneLineAndNoCrash) {
     using Spoil = std::function<std::string(const std::string&)>;
     struct Kind {
@@ -113,7 +123,11 @@ TEST_F(DeviceTest, MissingTruncatedOrMalformedFileGivesOneLineAndNoCrash) {
          [](auto& name) { scene().add(make<BitmapLabel>("1", name)); },
          {{"short", [](auto& bytes) { return bytes.substr(0, 300); }},
           {"outside", [](auto& bytes) { return withNumber(bytes, "char id=50 x=", 5000); }}}},
-        {kLoop, "", [](auto& name) { audio().playEffect(name, false); }},
+        {kLoop,
+         "",
+         [](auto& name) { audio().playEffect(name, false); },
+         {{"short", [](auto& bytes) { return bytes.substr(0, 60); }},
+          {"vast", [](auto& bytes) { return withSampleBytes(bytes, kTwoGigabytes); }}}},
         {"snd/main_menu.mp3", "", [](auto& name) { audio().playMusic(name, true); }},
     };
     for (const Kind& kind : kinds) {
@@ -192,6 +206,62 @@ TEST_F(EngineTest, EveryCutOfABitmapFontIsReportedOnce) {
     EXPECT_GT(font->getGlyph('8').advance, 0);
     const std::string printed = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::ranges::count(printed, '\n'), whole.size());
+}
+
+std::vector<std::string> effectsLoaded;
+
+/// Would make room for whatever a header claims; notes what it is asked to load.
+class TrustingMixer : public Mixer {
+public:
+    bool loadEffect(const std::string& path) override {
+        effectsLoaded.push_back(std::filesystem::path(path).filename());
+        return true;
+    }
+    void play(int /*channel*/, const std::string& /*path*/, bool /*loop*/) override {}
+    void stop(int /*channel*/) override {}
+    void setPaused(int /*channel*/, bool /*paused*/) override {}
+    bool isBusy(int /*channel*/) const override { return false; }
+    bool playMusic(const std::string& /*path*/, bool /*loop*/) override { return true; }
+    void stopMusic() override {}
+    void setMusicPaused(bool /*paused*/) override {}
+};
+
+class TrustingMixerTest : public EngineTest {
+protected:
+    TrustingMixerTest() : EngineTest(std::make_unique<TrustingMixer>()) { effectsLoaded.clear(); }
+};
+
+TEST_F(TrustingMixerTest, SoundThatCannotBeDecodedIsReportedOnceAndNeverReachesAMixer) {
+    const std::string whole = *readFile(std::string(FLOEGLIDE_RESOURCES "/") + kLoop);
+    std::string noChannels = whole;
+    noChannels.replace(noChannels.find("fmt ") + 10, 2, std::string(2, '\0'));
+    const std::vector<std::pair<std::string, std::string>> damaged = {
+        {"empty.wav", ""},
+        {"riff.wav", whole.substr(0, 12)},
+        {"format.wav", whole.substr(0, 36)},
+        {"header.wav", whole.substr(0, 44)},
+        {"short.wav", whole.substr(0, 60)},
+        {"last.wav", whole.substr(0, whole.size() - 1)},
+        {"vast.wav", withSampleBytes(whole, kTwoGigabytes)},
+        {"largest.wav", withSampleBytes(whole, UINT32_MAX)},
+        {"channels.wav", noChannels},
+        {"text.wav", "RIFF is a kind of file, WAVE is another"},
+    };
+    for (const auto& [name, bytes] : damaged) folder.write(name, bytes);
+    ::testing::internal::CaptureStderr();
+    for (const auto& [name, bytes] : damaged) {
+        EXPECT_EQ(audio().playEffect(name, false), 0U) << name;
+        audio().preloadEffect(name);
+        EXPECT_EQ(audio().playEffect(name, true), 0U) << name;
+    }
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(printed, '\n'), damaged.size()) << printed;
+    EXPECT_EQ(missingSoFar().size(), damaged.size());
+    EXPECT_THAT(effectsLoaded, IsEmpty());
+
+    folder.write("whole.wav", whole);
+    EXPECT_NE(audio().playEffect("whole.wav", false), 0U);
+    EXPECT_THAT(effectsLoaded, ElementsAre("whole.wav"));
 }
 
 TEST(Files, WritesInTheBackgroundLandInOrderAndBeforeAnythingElse) {

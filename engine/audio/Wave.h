@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+namespace floe {
+
+/// Whether the bytes are a RIFF WAVE with a usable format and every sample that its header claims.
+/// A decoder makes room for what the header claims, so a file cut short, or one that claims far
+/// more than it holds, must not reach one.
+bool isWholeWave(std::string_view bytes);
+
+}  // namespace floe
