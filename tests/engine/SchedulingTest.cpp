@@ -357,7 +357,7 @@ public:
                 return looksOf(node).setOpacity(static_cast<std::uint8_t>(op.value));
             case Op::Kind::setPosition:
                 return looksOf(node).setPosition(
-                    {static_cast<float>(op.value % 16), static_cast<float>(op.value / 16)});
+                    {static_cast<float>(op.value % 16), static_cast<float>(op.value) / 16});
             case Op::Kind::outOfSight: return setOutOfSight(node, true);
             case Op::Kind::inSight: return setOutOfSight(node, false);
         }
@@ -639,7 +639,7 @@ private:
     template <class Work>
     void forEachAwake(Work work) {
         // By index: the work may add more.
-        for (std::size_t i = 0; i < order_.size(); ++i) {
+        for (std::size_t i = 0; i < order_.size(); ++i) {  // NOLINT(modernize-loop-convert)
             Item& item = items_[order_[i]];
             if (item.isAwake()) work(item);
         }
