@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <iostream>
 #include <random>
 
@@ -21,7 +22,7 @@ constexpr int kHooks = 24;
 /// A hook does what it says the first few times only, so that scripts stay small.
 constexpr int kHookUses = 3;
 constexpr int kFrames = 60;
-constexpr int kScripts = 2000;
+constexpr unsigned kScripts = 2000;
 
 bool isLooker(int node) {
     return node >= kActors;
@@ -717,10 +718,18 @@ std::string firstDifference(const std::vector<std::string>& engine,
                       at(plain, theirs).c_str());
 }
 
+/// A number from the environment, for a longer hunt or to play one script again.
+unsigned numberFromEnvironment(const char* name, unsigned otherwise) {
+    const char* text = std::getenv(name);
+    return text ? static_cast<unsigned>(std::strtoul(text, nullptr, 10)) : otherwise;
+}
+
 using SchedulingTest = EngineTest;
 
 TEST_F(SchedulingTest, WhatThePassesSkipChangesNothingAgainstAPlainScheduler) {
-    for (unsigned seed = 1; seed <= kScripts; ++seed) {
+    const unsigned first = numberFromEnvironment("FLOEGLIDE_SCHEDULING_SEED", 1);
+    const unsigned count = numberFromEnvironment("FLOEGLIDE_SCHEDULING_SCRIPTS", kScripts);
+    for (unsigned seed = first; seed < first + count; ++seed) {
         SCOPED_TRACE(formatText("script %u", seed));
         const Script script = Writer(seed).write();
         stage().replaceScene(make<Scene>());
