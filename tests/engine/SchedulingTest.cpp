@@ -237,17 +237,12 @@ private:
             {Kind::outOfSight, 6},
             {Kind::inSight, 4},
         }};
-        int total = 0;
-        for (const auto& [kind, weight] : kinds) total += weight;
-        int chosen = pick(total);
-        Kind kind = Kind::run;
-        for (const auto& [candidate, weight] : kinds) {
-            if (chosen < weight) {
-                kind = candidate;
-                break;
-            }
-            chosen -= weight;
-        }
+        std::array<int, kinds.size()> weights{};
+        std::ranges::transform(kinds, weights.begin(),
+                               [](const auto& kind) { return kind.second; });
+        const Kind kind =
+            kinds[std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(random_)]
+                .first;
         int node = pick(kNodes);
         if (kind == Kind::outOfSight || kind == Kind::inSight) node = kActors + pick(kLookers);
         switch (kind) {
