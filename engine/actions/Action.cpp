@@ -52,8 +52,9 @@ public:
     Playback* operator->() const { return playback_; }
 
 private:
-    alignas(kRoomAlignment) std::array<std::byte, Size> room_;
+    // The pointer first: a tick reads it and the start of the room, not the room's unused end.
     Playback* playback_ = nullptr;
+    alignas(kRoomAlignment) std::array<std::byte, Size> room_;
 };
 
 class TweenPlayback : public Playback {

@@ -1,6 +1,10 @@
+#include <random>
+
 #include "GameplayTest.h"
 #include "audio/Audio.h"
+#include "driver/PuzzleSolver.h"
 #include "levels/Run.h"
+#include "race/CourseObjects.h"
 
 namespace floe {
 namespace {
@@ -199,6 +203,68 @@ TEST_P(PenguinTest, TheSameSolutionWinsAtEveryFrameRate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seasons, PenguinTest, kEverySeason);
+
+/// The penguin asks an object whether it may meet its head before asking the object's sensors;
+/// a wrong no would let it walk through a border or past a turn.
+TEST_F(GameplayTest, AnObjectMayMeetEveryBoxThatOneOfItsSensorsMeetsAndNoneFarAway) {
+    std::mt19937 random(52);
+    std::uniform_real_distribution<float> share(-1, 1);
+    const auto anyMeets = [](const myObject& object, const Rect& box) {
+        return std::ranges::any_of(object.getSensors(), [&](const auto& sensor) {
+            return sensor->boundingBox().meets(box);
+        });
+    };
+    const auto check = [&](const myObject& object) {
+        const float cell = mgr().cellSize;
+        for (const auto& sensor : object.getSensors()) {
+            const Rect box = sensor->boundingBox();
+            // Sensors turned off meet nothing.
+            if (box.isEmpty()) continue;
+            // Boxes that only touch a side, as a walk along a row meets its neighbours' sensors.
+            const Size small{cell / 4, cell / 4};
+            const Rect touching[] = {{{box.right(), box.origin.y}, small},
+                                     {{box.origin.x - small.width, box.top()}, small},
+                                     {{box.origin.x, box.top()}, small},
+                                     {{box.right(), box.origin.y - small.height}, small}};
+            for (const Rect& near : touching) {
+                ASSERT_TRUE(box.meets(near));
+                EXPECT_TRUE(object.mayMeetSensors(near)) << object.name;
+            }
+            for (int i = 0; i < 20; ++i) {
+                const float side = cell * std::abs(share(random));
+                const Rect near{box.centre() + Point{share(random), share(random)} * 2 * cell,
+                                {side, side}};
+                if (anyMeets(object, near)) {
+                    EXPECT_TRUE(object.mayMeetSensors(near)) << object.name;
+                }
+            }
+            const Rect far{{box.right() + 2 * cell, box.top() + 2 * cell}, small};
+            if (!anyMeets(object, far)) {
+                EXPECT_FALSE(object.mayMeetSensors(far)) << object.name;
+            }
+        }
+    };
+    // A finish whose sensor reaches below its own box, in sight.
+    open(kStart + kFinishAhead);
+    const Ref<myObject> finish = make<myWinterRaceFinish>(Point{3, 4});
+    world().objectLayer->add(finish);
+    check(*finish);
+    // Turned arrows and springboards, coins whose sensors are off, and a race.
+    for (const int index : {12, 19, 24, 52}) {
+        SCOPED_TRACE(index);
+        source = loadLevelSource(FLOEGLIDE_SOURCE "/assets/levels/" + levelSourceName(index));
+        open(index);
+        solvePuzzle(*game);
+        placeAll();
+        player->start();
+        for (int look = 0; look < 12 && mgr().state == gsRunning; ++look) {
+            for (const auto* objects : {&world().gameObjects, &world().bonusObjects}) {
+                for (const auto& object : *objects) check(*object);
+            }
+            game->wait(0.7f);
+        }
+    }
+}
 
 }  // namespace
 }  // namespace floe

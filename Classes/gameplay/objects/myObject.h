@@ -13,9 +13,18 @@ namespace floe {
 /// Anything that stands on the playing field, placed by its lower left corner. Far from the window
 /// it is not drawn and has neither cells nor sensors.
 class myObject : public CulledNode {
+    /// What its sensors and its origin cover, in its own points: sensors stay where they are put,
+    /// and their holder at most shrinks them towards the origin. Beside `onScreen`, which the
+    /// same look reads.
+    Rect sensorReach_;
+
 public:
     Markers getGridObjects() const { return onScreen ? gridNode->items() : Markers{}; }
     Sensors getSensors() const { return onScreen ? sensorNode->items() : Sensors{}; }
+    /// False only where none of `getSensors` can meet the box on the screen. It reads the object
+    /// alone, where asking each sensor would read the holder, its list and every sensor, which a
+    /// frame finds out of the cache; so a look at all objects asks this first.
+    bool mayMeetSensors(const Rect& onScreen) const;
 
     Point getGridPosition() const { return mgr->worldToGrid(getPosition()); }
     void setGridPosition(Point cell) { setPosition(mgr->gridToWorld(cell)); }

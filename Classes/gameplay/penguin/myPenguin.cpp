@@ -113,7 +113,8 @@ void myPenguin::checkField() {
 bool myPenguin::checkCollideWBonus() {
     const Rect head = headSensor->boundingBox();
     for (const auto& pickup : mgr->getBonusObjects()) {
-        if (anyMeets(pickup->getSensors(), head)) return meetPickup(*pickup);
+        if (pickup->mayMeetSensors(head) && anyMeets(pickup->getSensors(), head))
+            return meetPickup(*pickup);
     }
     return false;
 }
@@ -141,7 +142,8 @@ bool myPenguin::checkCollideWObjects() {
         });
     };
     for (const auto& object : mgr->getGameObjects()) {
-        if (reactsTo(object->getSensors(), object.get())) return true;
+        if (object->mayMeetSensors(head) && reactsTo(object->getSensors(), object.get()))
+            return true;
     }
     return reactsTo(mgr->getMiniGameSensors(), nullptr);
 }
