@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/Pool.h"
+
 namespace floe {
 namespace {
 
@@ -32,7 +34,9 @@ double peakResidentMemory() {
 
 double heapMemory() {
     const auto heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd) / kBytesPerMegabyte;
+    // The scene's objects are not on the heap but in a pool of their own.
+    const std::size_t used = heap.uordblks + heap.hblkhd + Pool::scene().usedBytes();
+    return static_cast<double>(used) / kBytesPerMegabyte;
 }
 
 }  // namespace floe

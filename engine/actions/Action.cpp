@@ -18,7 +18,7 @@ template <class Kind, class... Args>
 Action::Starter starterOf(Args... args) {
     return [args...](void* room, std::size_t size) -> Playback* {
         if (sizeof(Kind) <= size && alignof(Kind) <= kRoomAlignment)
-            return new (room) Kind(args...);
+            return ::new (room) Kind(args...);
         return new Kind(args...);
     };
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Pool.h"
+
 namespace floe {
 
 class Node;
@@ -17,7 +19,7 @@ struct Tick {
 };
 
 /// The state of one run of an action.
-class Playback {
+class Playback : public Pooled {
 public:
     virtual ~Playback() = default;
 
