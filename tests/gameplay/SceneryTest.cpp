@@ -447,6 +447,32 @@ TEST_F(SceneryTest, CrabsRockTheirClawsOutOfStep) {
     EXPECT_GT(std::abs(rights[300] - rights[0]), 1);
 }
 
+TEST_F(SceneryTest, ClawsFarFromTheWindowWaitAndThenTurnAsIfTheyHadNot) {
+    install(kStart + kFinishAhead + "rows 40", levelOf(Season::tropic));
+    // Two crabs alike, one in the window and one at the level's top.
+    source.level.crabs = {{"crab.png", 1, 5, 0}, {"crab.png", 1, 38, 0}};
+    installSource();
+    LevelTest::open(source.index);
+    const auto crabs = byHeight(findAll<myCrab>());
+    ASSERT_THAT(crabs, SizeIs(2));
+    const auto claws = [](myCrab* crab) {
+        return std::pair{onlyPicture(crab, "crab_l.png").getRotation(),
+                         onlyPicture(crab, "crab_r.png").getRotation()};
+    };
+    // Once the field has looked, the far claws stand still.
+    game->wait(0.2f);
+    const auto held = claws(crabs[1]);
+    game->wait(1);
+    EXPECT_EQ(claws(crabs[1]), held);
+    EXPECT_NE(claws(crabs[0]), held);
+
+    scrollToTop();
+    EXPECT_NE(claws(crabs[1]), held);
+    // A photo of the field shows all of it, so everything has its time first.
+    world().getTexture({0, 0});
+    EXPECT_EQ(claws(crabs[1]), claws(crabs[0]));
+}
+
 TEST_P(WaterSceneryTest, TheOuterWavesTakeTurnsAtBothShores) {
     const bool spring = GetParam() == Season::spring;
     LevelTest::open(kStart + kFinishAhead, GetParam());

@@ -15,7 +15,12 @@ myCrab::myCrab(Point place, int rotation) {
 }
 
 void myCrab::addClaw(const char* frame, Point anchor, Point position, const Action& rocking) {
-    addPicture(*this, frame, position, anchor, -10)->run(forever(rocking));
+    claws_.push_back(addPicture(*this, frame, position, anchor, -10));
+    claws_.back()->run(forever(rocking));
+}
+
+void myCrab::checkClawsInSight(const Rect& near) {
+    for (const auto& claw : claws_) claw->setOutOfSight(!claw->getBoxOnScreen().meets(near));
 }
 
 }  // namespace floe

@@ -129,7 +129,7 @@ void myWorld::addSidedObject(const std::string& name, float row, bool left) {
 
 void myWorld::addCrabObject(Point place, int rotation) {
     if (getSeason() == Season::tropic)
-        objectLayer->add(make<myCrab>(place, rotation), fieldZ::kCrab);
+        crabs_.push_back(objectLayer->add(make<myCrab>(place, rotation), fieldZ::kCrab));
 }
 
 void myWorld::addStaticObject(const std::string& sizeCode, Point cell) {
@@ -334,6 +334,7 @@ void myWorld::checkSight(const Rect& near) {
     for (const auto* objects : {&gameObjects, &bonusObjects}) {
         for (const auto& object : *objects) object->checkWavesInSight(near);
     }
+    for (const auto& crab : crabs_) crab->checkClawsInSight(near);
 }
 
 void myWorld::playEnvSound() const {

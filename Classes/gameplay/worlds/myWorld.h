@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gameplay/myMiniGame.h"
+#include "gameplay/scenery/myCrab.h"
 #include "gameplay/worlds/FieldEffects.h"
 #include "gameplay/worlds/FieldLayer.h"
 #include "gameplay/worlds/SeasonCast.h"
@@ -107,8 +108,8 @@ private:
     void saveLevel();
     void removePlaced(myDynamicObject& object);
     void playEnvSound() const;
-    /// Lets the waves far from the window keep their time aside, until they come near it. Looked
-    /// at again whenever the field has scrolled half of the nearness since.
+    /// Lets the waves and the crabs' claws far from the window keep their time aside, until they
+    /// come near it. Looked at again whenever the field has scrolled half of the nearness since.
     void followSight();
     void checkSight(const Rect& near);
 
@@ -120,6 +121,7 @@ private:
     bool ambienceOn_ = mgr->musicOn;
     /// Where the field lay when the sight was last looked at.
     std::optional<float> sightCheckedAt_;
+    std::vector<Ref<myCrab>> crabs_;
 };
 
 }  // namespace floe
