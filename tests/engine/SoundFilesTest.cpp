@@ -137,6 +137,54 @@ TEST_P(SoundFilesTest, WavesThatSoxWritesPlayAndThoseThatCannotBeMixedAreReporte
                 UnorderedElementsAreArray(refused));
 }
 
+TEST_P(SoundFilesTest, TunesThatLameWritesPlayAndOnesCutShortAreReportedOnce) {
+    run({"sox -n -r 44100 -c 2 -b 16 tone.wav synth 1.5 sine 440 sine 660"});
+    const std::vector<std::pair<std::string, std::string>> made = {
+        {"cbr.mp3", "-b 128"},
+        {"vbr.mp3", "--noreplaygain -V 4"},
+        {"abr.mp3", "--abr 96"},
+        {"mono.mp3", "-m m --resample 22.05"},
+        {"low.mp3", "-m m --resample 8 -b 16"},
+        {"guarded.mp3", "-p"},
+        {"untagged.mp3", "-t"},
+        {"titled.mp3", "--tt Floe --ta Glide --add-id3v2"},
+        {"old-title.mp3", "--tt Floe --id3v1-only"},
+        // Every frame is 384 bytes long, with no padding.
+        {"even.mp3", "--cbr -b 128 --resample 48"},
+    };
+    for (const auto& [name, options] : made) run({"lame --quiet", options, "tone.wav", name});
+    folder.write("baked.mp3", *readFile(FLOEGLIDE_RESOURCES "/snd/main_menu.mp3"));
+
+    const std::string vbr = bytesOf("vbr.mp3");
+    const std::string even = bytesOf("even.mp3");
+    const std::string titled = bytesOf("titled.mp3");
+    std::string holed = vbr;
+    holed.replace(holed.size() / 2, 2000, 2000, '\0');
+    const std::vector<std::pair<std::string, std::string>> damaged = {
+        {"empty.mp3", ""},
+        {"start.mp3", vbr.substr(0, 30)},
+        {"tag-frame.mp3", even.substr(0, 384)},
+        {"tag-and-a-half.mp3", even.substr(0, 384 + 192)},
+        {"half.mp3", vbr.substr(0, vbr.size() / 2)},
+        {"last.mp3", vbr.substr(0, vbr.size() - 1)},
+        {"frame-lost.mp3", even.substr(0, even.size() - 384)},
+        {"holed.mp3", holed},
+        {"title-cut.mp3", titled.substr(0, 20)},
+        {"junk.mp3", "<plist><array><true/></array></plist>"},
+    };
+    for (const auto& [name, bytes] : damaged) folder.write(name, bytes);
+
+    std::vector<std::string> names = {"baked.mp3"};
+    for (const auto& [name, options] : made) names.push_back(name);
+    std::vector<std::string> refused;
+    for (const auto& [name, bytes] : damaged) {
+        names.push_back(name);
+        refused.push_back(name);
+    }
+    EXPECT_THAT(reportedOf(names, [](auto& name) { audio().playMusic(name, false); }),
+                UnorderedElementsAreArray(refused));
+}
+
 TEST_P(SoundFilesTest, EveryBakedEffectAndTunePlaysWithoutALine) {
     borrowResources("snd");
     std::vector<std::string> effects;
