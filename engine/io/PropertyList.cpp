@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <string_view>
 
 #include "core/Report.h"
 #include "io/Files.h"
@@ -15,6 +17,8 @@ namespace {
 
 /// Beyond this a number counts as 0, so that no conversion overflows.
 constexpr double kLargestNumber = 1e9;
+/// Ours nest three deep. libplist frees a list, and we convert it, by recursion.
+constexpr int kDeepest = 64;
 
 template <class T>
 using Allocated = std::unique_ptr<T, decltype(&std::free)>;
@@ -50,6 +54,69 @@ double numberOf(const std::string& text) {
     return std::abs(value) <= kLargestNumber ? value : 0;
 }
 
+/// The length of the name of an array or a dictionary that the tag, past its `<` or `</`, begins
+/// with; 0 for any other tag.
+std::size_t nestingName(std::string_view tag) {
+    for (const std::string_view name : {"array", "dict"}) {
+        if (tag.starts_with(name) && tag.size() > name.size() &&
+            std::string_view(" \t\n\r/>").find(tag[name.size()]) != std::string_view::npos)
+            return name.size();
+    }
+    return 0;
+}
+
+/// Where the markup that begins at `at` ends, or `npos`. Wherever libplist might see it end later
+/// than XML does, this takes the later end: in a tag or an instruction, quoted text may hold a `>`,
+/// and so may a declaration's brackets.
+std::size_t endOfMarkup(std::string_view text, std::size_t at) {
+    const std::string_view markup = text.substr(at);
+    for (const auto& [begin, end] : {std::pair{"<!--", "-->"}, {"<![CDATA[", "]]>"}}) {
+        if (!markup.starts_with(begin)) continue;
+        const std::size_t found = text.find(end, at + std::strlen(begin));
+        return found == std::string_view::npos ? found : found + std::strlen(end);
+    }
+    const bool instruction = markup.starts_with("<?");
+    const bool declaration = markup.starts_with("<!");
+    char quote = 0;
+    int brackets = 0;
+    for (std::size_t i = at + 1; i < text.size(); ++i) {
+        const char byte = text[i];
+        if (quote != 0) {
+            if (byte == quote) quote = 0;
+        } else if (byte == '"' || byte == '\'') {
+            quote = byte;
+        } else if (declaration && (byte == '[' || byte == ']')) {
+            brackets += byte == '[' ? 1 : -1;
+        } else if (byte == '>' && brackets <= 0 && (!instruction || text[i - 1] == '?')) {
+            return i + 1;
+        }
+    }
+    return std::string_view::npos;
+}
+
+/// How deeply arrays and dictionaries nest in XML text, found in one pass without building them.
+/// It may count deeper than libplist would build, never shallower: every opening counts, even one
+/// in a comment or a text, and a closing only outside any markup that libplist might pass over.
+int nestingOfXml(std::string_view text) {
+    int depth = 0;
+    int deepest = 0;
+    std::size_t markupEnd = 0;
+    for (std::size_t at = text.find('<'); at != std::string_view::npos;
+         at = text.find('<', at + 1)) {
+        const std::string_view tag = text.substr(at + 1);
+        if (const std::size_t name = nestingName(tag); name > 0) {
+            const std::string_view rest = tag.substr(name);
+            const std::size_t ending = rest.find_first_not_of(" \t\n\r");
+            if (ending == std::string_view::npos || !rest.substr(ending).starts_with("/>"))
+                deepest = std::max(deepest, ++depth);
+        }
+        if (at < markupEnd) continue;
+        if (tag.starts_with('/') && nestingName(tag.substr(1)) > 0) depth = std::max(0, depth - 1);
+        markupEnd = endOfMarkup(text, at);
+    }
+    return deepest;
+}
+
 }  // namespace
 
 PropertyList PropertyList::load(const std::string& name) {
@@ -59,6 +126,7 @@ PropertyList PropertyList::load(const std::string& name) {
 }
 
 std::optional<PropertyList> PropertyList::parse(const std::string& bytes) {
+    if (nestingOfXml(bytes) > kDeepest) return std::nullopt;
     plist_t root = nullptr;
     plist_from_xml(bytes.data(), static_cast<std::uint32_t>(bytes.size()), &root);
     if (!root) return std::nullopt;
