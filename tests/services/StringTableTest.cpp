@@ -10,6 +10,7 @@
 namespace floe {
 namespace {
 
+using ::testing::ElementsAre;
 using StringTableTest = GameTest;
 
 constexpr const char* kTable = "strings_eng.plist";
@@ -49,6 +50,30 @@ TEST_F(StringTableTest, TableInBinaryOrWithWindowsLineEndsGivesTheSameTexts) {
     }
     plist_to_bin_free(binary);
     plist_free(table);
+}
+
+TEST_F(StringTableTest, DamagedTableIsReportedInOneLineAndNotTextByText) {
+    expectMissing();
+    const std::string whole = *readFile(std::string(FLOEGLIDE_RESOURCES "/") + kTable);
+    std::string deep = "<plist>";
+    for (int i = 0; i < 40'000; ++i) deep += "<array>";
+    const std::vector<std::pair<std::string, std::string>> damaged = {
+        {"cut", whole.substr(0, 3000)},
+        {"empty", ""},
+        {"without texts", "<plist><array><true/></array></plist>"},
+        {"deep", deep},
+    };
+    for (const auto& [name, bytes] : damaged) {
+        SCOPED_TRACE(name);
+        resources.write(kTable, bytes);
+        ::testing::internal::CaptureStderr();
+        launch();
+        game->waitForScene("myMainMenuScene");
+        EXPECT_EQ(mgr().getStringById("RESTART"), "NOT STR");
+        const std::string printed = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::ranges::count(printed, '\n'), 1) << printed;
+        EXPECT_THAT(missingSoFar(), ElementsAre(kTable));
+    }
 }
 
 }  // namespace
