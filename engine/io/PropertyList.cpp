@@ -78,17 +78,16 @@ std::size_t endOfMarkup(std::string_view text, std::size_t at) {
     }
     const bool instruction = markup.starts_with("<?");
     const bool declaration = markup.starts_with("<!");
-    char quote = 0;
     int brackets = 0;
-    for (std::size_t i = at + 1; i < text.size(); ++i) {
+    for (std::size_t i = text.find_first_of("\"'[]>", at + 1); i != std::string_view::npos;
+         i = text.find_first_of("\"'[]>", i + 1)) {
         const char byte = text[i];
-        if (quote != 0) {
-            if (byte == quote) quote = 0;
-        } else if (byte == '"' || byte == '\'') {
-            quote = byte;
-        } else if (declaration && (byte == '[' || byte == ']')) {
-            brackets += byte == '[' ? 1 : -1;
-        } else if (byte == '>' && brackets <= 0 && (!instruction || text[i - 1] == '?')) {
+        if (byte == '"' || byte == '\'') {
+            i = text.find(byte, i + 1);
+            if (i == std::string_view::npos) break;
+        } else if (byte != '>') {
+            if (declaration) brackets += byte == '[' ? 1 : -1;
+        } else if (brackets <= 0 && (!instruction || text[i - 1] == '?')) {
             return i + 1;
         }
     }
@@ -252,13 +251,12 @@ std::string asXmlReadsIt(std::string_view bytes) {
     if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
     std::string text;
     text.reserve(bytes.size());
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] != '\r') {
-            text += bytes[i];
-        } else {
-            text += '\n';
-            if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-        }
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t end = std::min(bytes.find('\r', at), bytes.size());
+        text.append(bytes.substr(at, end - at));
+        if (end == bytes.size()) break;
+        text += '\n';
+        at = end + (bytes.substr(end).starts_with("\r\n") ? 2 : 1);
     }
     return text;
 }
