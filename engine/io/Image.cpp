@@ -75,7 +75,8 @@ std::vector<Colour4> spread(const std::vector<Colour4>& passes, png_uint_32 widt
 
 /// Reads the rows in 8-bit RGBA through the transforms of libpng's simplified reader, one pass
 /// after another if interlaced. Holds no object that a jump out of libpng would have to destroy.
-bool readRows(const Reading& reading, const std::string& path, Image& image) {
+bool readRows(const Reading& reading, const std::string& path, Image& image,
+              std::vector<Colour4>& passRow) {
     png_structp png = reading.png;
     png_infop info = reading.info;
     if (setjmp(png_jmpbuf(png))) return false;
@@ -87,28 +88,30 @@ bool readRows(const Reading& reading, const std::string& path, Image& image) {
         return false;
 
     const png_byte type = png_get_color_type(png, info);
-    const bool deep = png_get_bit_depth(png, info) == 16;
     png_set_expand(png);
     if (!(type & PNG_COLOR_MASK_COLOR)) png_set_gray_to_rgb(png);
-    // The gamma that a file which names none is taken to have: linear for 16 bits, else sRGB.
-    png_set_alpha_mode_fixed(png, PNG_ALPHA_PNG, deep ? PNG_GAMMA_LINEAR : PNG_DEFAULT_sRGB);
-    if (deep) png_set_scale_16(png);
+    // A file that names no gamma is taken to be in sRGB, whatever its depth, as viewers take it.
+    png_set_alpha_mode_fixed(png, PNG_ALPHA_PNG, PNG_DEFAULT_sRGB);
+    if (png_get_bit_depth(png, info) == 16) png_set_scale_16(png);
     // Opaque where neither an alpha channel nor a transparent colour gave one.
     png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
-    png_set_alpha_mode_fixed(png, PNG_ALPHA_PNG, PNG_DEFAULT_sRGB);
     png_read_update_info(png, info);
     if (png_get_rowbytes(png, info) != std::size_t{width} * sizeof(Colour4)) return false;
 
-    // Without libpng's own interlace handling, which would want the whole picture at once.
+    // Without libpng's own interlace handling, which would want the whole picture at once. A row
+    // of a pass still comes as wide as the picture, its pixels first and then whatever.
     const bool interlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
+    if (interlaced) passRow.resize(width);
     const std::size_t whole = std::size_t{width} * height;
     for (int pass = 0; pass < (interlaced ? kPasses : 1); ++pass) {
         const png_uint_32 columns = interlaced ? PNG_PASS_COLS(width, pass) : width;
         const png_uint_32 rows = interlaced ? PNG_PASS_ROWS(height, pass) : height;
         if (columns == 0) continue;
         for (png_uint_32 row = 0; row < rows; ++row) {
-            auto* place = reinterpret_cast<png_bytep>(addRow(image.pixels, columns, whole));
-            png_read_row(png, place, nullptr);
+            Colour4* place = addRow(image.pixels, columns, whole);
+            png_read_row(png, reinterpret_cast<png_bytep>(interlaced ? passRow.data() : place),
+                         nullptr);
+            if (interlaced) std::copy_n(passRow.data(), columns, place);
         }
     }
     image.width = static_cast<int>(width);
@@ -127,7 +130,8 @@ std::optional<Image> Image::readPng(const std::string& path) {
     if (!reading.info) return std::nullopt;
     png_init_io(reading.png, reading.file);
     Image image;
-    if (!readRows(reading, path, image)) return std::nullopt;
+    std::vector<Colour4> passRow;
+    if (!readRows(reading, path, image, passRow)) return std::nullopt;
     return image;
 }
 
