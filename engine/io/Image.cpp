@@ -97,6 +97,8 @@ bool readRows(const Reading& reading, const std::string& path, Image& image,
     png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
     png_read_update_info(png, info);
     if (png_get_rowbytes(png, info) != std::size_t{width} * sizeof(Colour4)) return false;
+    // Image data left after the last row means a damaged header, which libpng only warns of.
+    png_set_benign_errors(png, 0);
 
     // Without libpng's own interlace handling, which would want the whole picture at once. A row
     // of a pass still comes as wide as the picture, its pixels first and then whatever.

@@ -272,5 +272,22 @@ TEST(PngTest, PictureClaimingToBeHugeCostsWhatItsDataDecodesTo) {
     EXPECT_EQ(tall->at(7, 200), (Colour4{200, 200, 200, 200}));
 }
 
+TEST(PngTest, ImageDataLeftAfterTheRowsThatTheHeaderClaimsIsDamage) {
+    const TemporaryFolder folder;
+    for (const bool interlaced : {false, true}) {
+        SCOPED_TRACE(interlaced ? "interlaced" : "plain");
+        const std::string whole = folder / "whole.png";
+        ASSERT_TRUE(writePng(whole, 64, 32, {PNG_COLOR_TYPE_RGB_ALPHA, 8, interlaced}));
+        ASSERT_TRUE(Image::readPng(whole));
+        const std::string bytes = readFile(whole).value();
+        // Whose first row begins with a filter, as a real one does.
+        folder.write("wide.png", claimingSize(bytes, 1024, 1));
+        EXPECT_FALSE(Image::readPng(folder / "wide.png"));
+        if (interlaced) continue;
+        folder.write("short.png", claimingHeight(bytes, 31));
+        EXPECT_FALSE(Image::readPng(folder / "short.png"));
+    }
+}
+
 }  // namespace
 }  // namespace floe
