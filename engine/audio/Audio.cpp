@@ -18,7 +18,7 @@ constexpr int kNoChannel = -1;
 bool Audio::isWhole(const std::string& name) {
     const auto [entry, isNew] = whole_.try_emplace(name);
     if (isNew) {
-        const auto bytes = readFile(resourcePath(name));
+        const auto bytes = readFile(resourcePath(name), kLargestWave);
         entry->second = bytes && isWholeWave(*bytes);
     }
     return entry->second;

@@ -1,5 +1,7 @@
 #include "io/Files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -17,6 +19,28 @@ namespace {
 using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
 
 std::future<void> lastWrite;
+
+/// Closes a descriptor when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+    ~Descriptor() {
+        if (descriptor_ >= 0) close(descriptor_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return descriptor_; }
+
+private:
+    int descriptor_;
+};
+
+/// Whether anything at all, a link that leads nowhere too, has this name.
+bool isTaken(const std::string& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 || errno != ENOENT;
+}
 
 bool writeDurably(const std::string& path, std::string_view bytes) {
     const File file(std::fopen(path.c_str(), "wb"), std::fclose);
@@ -40,17 +64,46 @@ bool fileExists(const std::string& path) {
     return access(path.c_str(), F_OK) == 0;
 }
 
-std::optional<std::string> readFile(const std::string& path) {
+FileBytes readFile(const std::string& path, std::size_t largest) {
     finishWrites();
-    const File file(std::fopen(path.c_str(), "rb"), std::fclose);
-    if (!file) return std::nullopt;
-    std::string bytes;
-    std::array<char, 16384> block{};
-    while (const std::size_t count = std::fread(block.data(), 1, block.size(), file.get())) {
-        bytes.append(block.data(), count);
+    FileBytes read;
+    const auto fail = [&](FileBytes::Fault fault, std::string error) {
+        read.fault = fault;
+        read.error = std::move(error);
+        return read;
+    };
+    // Without O_NONBLOCK a pipe would wait for a writer; the descriptor is looked at, not the name,
+    // so that nothing can be put in the file's place between the two.
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.get() < 0) {
+        return errno == ENOENT ? fail(FileBytes::missing, "not found")
+                               : fail(FileBytes::unreadable, std::strerror(errno));
     }
-    if (std::ferror(file.get())) return std::nullopt;
-    return bytes;
+    struct stat status {};
+    if (fstat(file.get(), &status) != 0) return fail(FileBytes::unreadable, std::strerror(errno));
+    // A folder in a file's place is no damaged file, and is not moved aside as one.
+    if (S_ISDIR(status.st_mode)) return fail(FileBytes::unreadable, std::strerror(EISDIR));
+    if (!S_ISREG(status.st_mode)) return fail(FileBytes::unfit, "not a regular file");
+    const auto tooLarge = [&] {
+        return fail(FileBytes::unfit,
+                    "larger than any such file (" + std::to_string(largest) + " bytes)");
+    };
+    if (static_cast<std::uintmax_t>(status.st_size) > largest) return tooLarge();
+
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
+    std::array<char, 16384> block{};
+    for (;;) {
+        const ssize_t count = ::read(file.get(), block.data(), block.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return fail(FileBytes::unreadable, std::strerror(errno));
+        if (count == 0) break;
+        // It may have grown since it was looked at.
+        if (static_cast<std::size_t>(count) > largest - bytes.size()) return tooLarge();
+        bytes.append(block.data(), static_cast<std::size_t>(count));
+    }
+    read.emplace(std::move(bytes));
+    return read;
 }
 
 bool writeFileSafely(const std::string& path, std::string_view bytes) {
@@ -75,6 +128,24 @@ bool removeFile(const std::string& path) {
     finishWrites();
     if (unlink(path.c_str()) == 0 || errno == ENOENT) return true;
     reportError("cannot remove " + path + ": " + std::strerror(errno));
+    return false;
+}
+
+bool keepDamaged(const std::string& path, const FileBytes& read) {
+    if (read.fault == FileBytes::missing) return true;
+    if (read.fault == FileBytes::unreadable) {
+        reportError("not overwriting " + path + ", which cannot be read: " + read.error);
+        return false;
+    }
+    finishWrites();
+    std::string copy = path + ".damaged";
+    for (int number = 2; isTaken(copy) && (!read || readFile(copy, read->size()) != *read);
+         ++number) {
+        copy = path + ".damaged" + std::to_string(number);
+    }
+    if (read) return writeFileSafely(copy, *read);
+    if (std::rename(path.c_str(), copy.c_str()) == 0) return true;
+    reportError("cannot keep " + path + " as " + copy + ": " + std::strerror(errno));
     return false;
 }
 

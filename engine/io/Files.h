@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,7 +13,27 @@ std::string resourcePath(const std::string& name);
 std::string writablePath(const std::string& name);
 
 bool fileExists(const std::string& path);
-std::optional<std::string> readFile(const std::string& path);
+
+/// What `readFile` gives: the whole file, or none and why.
+struct FileBytes : std::optional<std::string> {
+    enum Fault {
+        none,
+        /// Nothing by that name; `error` is "not found".
+        missing,
+        /// It is there, but opening or reading it failed, or it is a folder.
+        unreadable,
+        /// It is there, but no reader should take it: it is a pipe, a device or the like, or it is
+        /// larger than anything of its kind can be.
+        unfit,
+    };
+
+    Fault fault = none;
+    std::string error;
+};
+
+/// Refuses, without blocking or reading any of it, anything but a regular file of at most
+/// `largest` bytes: each kind of file gives the most that its format can hold.
+FileBytes readFile(const std::string& path, std::size_t largest);
 
 /// Leaves the old or the new file, whole, whatever interrupts it. A failure is reported.
 bool writeFileSafely(const std::string& path, std::string_view bytes);
@@ -22,5 +43,11 @@ void writeFileSoon(std::string path, std::string bytes);
 void finishWrites();
 /// True if the file is gone afterwards. A failure is reported.
 bool removeFile(const std::string& path);
+
+/// Before a damaged file is replaced: copies what `readFile` gave of it to "<path>.damaged", or to
+/// the first of ".damaged2", ".damaged3", … that is free or holds the same. A file that could not
+/// be taken (`unfit`) is moved there instead, unread. True if there is nothing to keep; false,
+/// after one line, if it could not be kept, or if the file cannot be read at all.
+bool keepDamaged(const std::string& path, const FileBytes& read);
 
 }  // namespace floe

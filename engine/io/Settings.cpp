@@ -10,7 +10,7 @@ namespace floe {
 
 Settings::Settings(std::string path) : path_(std::move(path)) {
     if (!fileExists(path_)) return;
-    const auto stored = PropertyList::parse(readFile(path_).value_or(""));
+    const auto stored = PropertyList::parse(readFile(path_, kLargestPropertyList).value_or(""));
     if (!stored) {
         reportError(path_ + ": damaged settings");
         return;

@@ -8,6 +8,10 @@
 
 namespace floe {
 
+/// A line for each of Unicode's characters and for the few others; a glyph's line, with the most
+/// digits in each of its numbers, stays under 256 bytes.
+inline constexpr std::size_t kLargestBitmapFont = (0x110000 + 4) * 256;
+
 /// Glyphs drawn beforehand: a text ".fnt" file and the one image that it names.
 class BitmapFont : public Font {
 public:
