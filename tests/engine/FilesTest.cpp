@@ -4,12 +4,15 @@
 #include <cstdint>
 
 #include "io/Files.h"
+#include "io/PropertyList.h"
+#include "io/Settings.h"
 #include "support/EngineTest.h"
 
 namespace floe {
 namespace {
 
 namespace fs = std::filesystem;
+using ::testing::MatchesRegex;
 
 TEST(Files, NothingButARegularFileWithinItsBoundIsRead) {
     const TemporaryFolder folder;
@@ -37,6 +40,25 @@ TEST(Files, NothingButARegularFileWithinItsBoundIsRead) {
         EXPECT_EQ(read.value_or("none"), fault == FileBytes::none ? "0123456789" : "none") << name;
         EXPECT_EQ(read.error.empty(), fault == FileBytes::none) << name << ": " << read.error;
     }
+}
+
+TEST(Settings, ADamagedFileIsKeptAsideBeforeItIsSavedOver) {
+    const TemporaryFolder folder;
+    Settings(folder / "s").setFlag("music", false);
+    const std::string cut = readFile(folder / "s", kLargestPropertyList)->substr(0, 200);
+    folder.write("s", cut);
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    for (const char* name : {"s", "pipe"}) {
+        ::testing::internal::CaptureStderr();
+        Settings settings(folder / name);
+        EXPECT_TRUE(settings.getFlag("music", true));
+        settings.setFlag("sound", false);
+        EXPECT_THAT(::testing::internal::GetCapturedStderr(),
+                    MatchesRegex("[^\n]*" + std::string(name) + ": damaged settings[^\n]*\n"));
+        EXPECT_FALSE(Settings(folder / name).getFlag("sound", true));
+    }
+    EXPECT_EQ(readFile(folder / "s.damaged", kLargestPropertyList), cut);
+    EXPECT_TRUE(fs::is_fifo(folder / "pipe.damaged"));
 }
 
 }  // namespace
