@@ -82,7 +82,12 @@ SalvagedProfile readProfileFile(std::string_view bytes) {
         reader.bytes(reader.int32(1, kLongestProfileName + 1, "name length"));
     profile.name = name.substr(0, std::min<std::size_t>(name.find('\0'), kLongestProfileName));
     profile.mapScreen = reader.int32(0, static_cast<int>(kSeasons.size()) - 1, "map page");
-    if (!reader.ok()) result.damage = reader.finish(0).error;
+    if (!reader.ok()) {
+        result.damage = reader.finish(0).error;
+    } else if (!reader.atEnd()) {
+        // Nothing follows the map page in a file that the game wrote.
+        result.damage = "stray bytes after its end";
+    }
     return result;
 }
 

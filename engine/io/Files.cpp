@@ -1,6 +1,7 @@
 #include "io/Files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,17 +9,24 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <future>
-#include <memory>
+#include <utility>
 
 #include "core/Report.h"
 
 namespace floe {
 namespace {
 
-using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
+namespace fs = std::filesystem;
+
+constexpr std::string_view kLockName = "instance.lock";
+/// A save's temporary file is its file's name, this and the number of the process that writes it.
+constexpr std::string_view kTemporaryMark = ".new-";
 
 std::future<void> lastWrite;
+/// Of a folder that another process holds, with a closing separator; empty for none.
+std::string refusedFolder;
 
 /// Closes a descriptor when it goes.
 class Descriptor {
@@ -31,10 +39,20 @@ public:
     Descriptor& operator=(const Descriptor&) = delete;
 
     int get() const { return descriptor_; }
+    /// False if closing failed, which may be the first word of a failed write.
+    bool release() { return close(std::exchange(descriptor_, -1)) == 0; }
 
 private:
     int descriptor_;
 };
+
+std::string folderOf(const std::string& path) {
+    return fs::path(path).lexically_normal().remove_filename();
+}
+
+bool isRefused(const std::string& path) {
+    return !refusedFolder.empty() && folderOf(path) == refusedFolder;
+}
 
 /// Whether anything at all, a link that leads nowhere too, has this name.
 bool isTaken(const std::string& path) {
@@ -42,14 +60,30 @@ bool isTaken(const std::string& path) {
     return lstat(path.c_str(), &status) == 0 || errno != ENOENT;
 }
 
+bool isTemporary(const std::string& name) {
+    const auto mark = name.rfind(kTemporaryMark);
+    const auto number = mark + kTemporaryMark.size();
+    return mark != std::string::npos && number < name.size() &&
+           name.find_first_not_of("0123456789", number) == std::string::npos;
+}
+
 bool writeDurably(const std::string& path, std::string_view bytes) {
-    const File file(std::fopen(path.c_str(), "wb"), std::fclose);
-    return file && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
-           std::fflush(file.get()) == 0 && fdatasync(fileno(file.get())) == 0;
+    // A new file of its own, not whatever a leftover of this name is or leads to.
+    unlink(path.c_str());
+    Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (file.get() < 0) return false;
+    while (!bytes.empty()) {
+        const ssize_t written = write(file.get(), bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return fdatasync(file.get()) == 0 && file.release();
 }
 
 bool replaceFile(const std::string& path, std::string_view bytes) {
-    const std::string temporary = path + ".new";
+    const std::string temporary =
+        path + std::string(kTemporaryMark) + std::to_string(static_cast<long>(getpid()));
     if (writeDurably(temporary, bytes) && std::rename(temporary.c_str(), path.c_str()) == 0)
         return true;
     reportError("cannot save " + path + ": " + std::strerror(errno));
@@ -108,10 +142,11 @@ FileBytes readFile(const std::string& path, std::size_t largest) {
 
 bool writeFileSafely(const std::string& path, std::string_view bytes) {
     finishWrites();
-    return replaceFile(path, bytes);
+    return !isRefused(path) && replaceFile(path, bytes);
 }
 
 void writeFileSoon(std::string path, std::string bytes) {
+    if (isRefused(path)) return;
     lastWrite =
         std::async(std::launch::async, [earlier = std::move(lastWrite), path = std::move(path),
                                         bytes = std::move(bytes)]() mutable {
@@ -126,6 +161,7 @@ void finishWrites() {
 
 bool removeFile(const std::string& path) {
     finishWrites();
+    if (isRefused(path)) return false;
     if (unlink(path.c_str()) == 0 || errno == ENOENT) return true;
     reportError("cannot remove " + path + ": " + std::strerror(errno));
     return false;
@@ -138,6 +174,7 @@ bool keepDamaged(const std::string& path, const FileBytes& read) {
         return false;
     }
     finishWrites();
+    if (isRefused(path)) return false;
     std::string copy = path + ".damaged";
     for (int number = 2; isTaken(copy) && (!read || readFile(copy, read->size()) != *read);
          ++number) {
@@ -147,6 +184,31 @@ bool keepDamaged(const std::string& path, const FileBytes& read) {
     if (std::rename(path.c_str(), copy.c_str()) == 0) return true;
     reportError("cannot keep " + path + " as " + copy + ": " + std::strerror(errno));
     return false;
+}
+
+FolderLock::FolderLock(std::string folder) : folder_(std::move(folder)) {
+    finishWrites();
+    const std::string path = fs::path(folder_) / kLockName;
+    descriptor_ =
+        open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (descriptor_ < 0) return;
+    if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0) {
+        // What a process that ended in the middle of a save left; nobody else writes here.
+        std::error_code ignored;
+        for (const auto& entry : fs::directory_iterator(folder_, ignored)) {
+            if (isTemporary(entry.path().filename())) fs::remove(entry.path(), ignored);
+        }
+    } else if (errno == EWOULDBLOCK) {
+        maySave_ = false;
+        refusedFolder = folderOf(path);
+        reportError("another game holds " + folder_ + ": this one plays on, but saves nothing");
+    }
+}
+
+FolderLock::~FolderLock() {
+    finishWrites();
+    if (!maySave_) refusedFolder.clear();
+    if (descriptor_ >= 0) close(descriptor_);
 }
 
 }  // namespace floe

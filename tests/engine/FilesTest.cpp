@@ -1,6 +1,8 @@
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdint>
 
 #include "io/Files.h"
@@ -12,6 +14,7 @@ namespace floe {
 namespace {
 
 namespace fs = std::filesystem;
+using ::testing::AnyOf;
 using ::testing::MatchesRegex;
 
 TEST(Files, NothingButARegularFileWithinItsBoundIsRead) {
@@ -40,6 +43,32 @@ TEST(Files, NothingButARegularFileWithinItsBoundIsRead) {
         EXPECT_EQ(read.value_or("none"), fault == FileBytes::none ? "0123456789" : "none") << name;
         EXPECT_EQ(read.error.empty(), fault == FileBytes::none) << name << ": " << read.error;
     }
+}
+
+TEST(Files, TwoProcessesSavingOneFileLeaveItWhole) {
+    const TemporaryFolder folder;
+    const std::string path = folder / "file";
+    const std::array versions = {std::string(3000, 'a'), std::string(1000, 'b')};
+    std::vector<pid_t> savers;
+    for (const std::string& bytes : versions) {
+        savers.push_back(fork());
+        if (savers.back() == 0) {
+            bool saved = true;
+            for (int time = 0; time < 200; ++time) saved = writeFileSafely(path, bytes) && saved;
+            _exit(saved ? 0 : 1);
+        }
+    }
+    std::string mixed;
+    for (const pid_t saver : savers) {
+        int status = 0;
+        while (waitpid(saver, &status, WNOHANG) == 0) {
+            const auto bytes = readFile(path, SIZE_MAX);
+            if (bytes && *bytes != versions[0] && *bytes != versions[1]) mixed = *bytes;
+        }
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed";
+    }
+    EXPECT_EQ(mixed.size(), 0U);
+    EXPECT_THAT(readFile(path, SIZE_MAX).value(), AnyOf(versions[0], versions[1]));
 }
 
 TEST(Settings, ADamagedFileIsKeptAsideBeforeItIsSavedOver) {

@@ -82,6 +82,10 @@ TEST(ProfileFile, TheLongestThatItTakesWholeIsItsBound) {
     EXPECT_EQ(bytes.size(), kLargestProfileFile);
     EXPECT_EQ(readProfileFile(bytes).damage, "");
     EXPECT_EQ(readProfileFile(bytes).content, longest);
+
+    const auto [content, damage] = readProfileFile(bytes + '\0');
+    EXPECT_EQ(content, longest);
+    EXPECT_EQ(damage, "stray bytes after its end");
 }
 
 TEST(ProfileFile, RoundTrip) {

@@ -154,6 +154,10 @@ TEST_F(ProfileTest, KillInTheMiddleOfSavingLeavesTheOldOrTheNewFile) {
         waitpid(saver, nullptr, 0);
         ASSERT_THAT(storedBytes(), ::testing::AnyOf(first, second));
     }
+    // What a save cut short left goes when the game next takes the folder.
+    launch();
+    for (const auto& entry : std::filesystem::directory_iterator(data.path()))
+        EXPECT_THAT(entry.path().filename().string(), ::testing::Not(::testing::HasSubstr(".new")));
 }
 
 }  // namespace
