@@ -1,5 +1,6 @@
 #include "core/Runtime.h"
 
+#include <csignal>
 #include <filesystem>
 
 #include "audio/Audio.h"
@@ -50,6 +51,14 @@ namespace {
 
 Runtime::Services* current = nullptr;
 
+/// A save that would pass a limit on the size of files must fail as on a full disk, and not end
+/// the game. A handler of the process's own, such as a Java machine's, stays.
+void letWritesFailAtTheSizeLimit() {
+    struct sigaction current {};
+    if (sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
+        std::signal(SIGXFSZ, SIG_IGN);
+}
+
 }  // namespace
 
 Host& host() {
@@ -96,6 +105,7 @@ Stage& stage() {
 }
 
 Runtime::Runtime(Host& host, RuntimeConfig config) {
+    letWritesFailAtTheSizeLimit();
     forgetMissing();
     services_ = std::make_unique<Services>(host, std::move(config));
     current = services_.get();

@@ -1,6 +1,7 @@
 // The data folder as players' desktops treat it, with real games in processes of their own.
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,11 +18,13 @@ namespace floe {
 namespace {
 
 namespace fs = std::filesystem;
+using ::testing::MatchesRegex;
 
 /// A driver playing a script, in a process of its own.
 class DriverRun {
 public:
-    DriverRun(const fs::path& data, const std::string& script) {
+    /// `fileSizeLimit`, if not zero, is set as `ulimit -f` sets it.
+    DriverRun(const fs::path& data, const std::string& script, rlim_t fileSizeLimit = 0) {
         std::array<int, 2> pipe{};
         EXPECT_EQ(::pipe(pipe.data()), 0);
         process_ = fork();
@@ -32,6 +35,10 @@ public:
         }
         dup2(pipe[1], STDERR_FILENO);
         dup2(open("/dev/null", O_WRONLY), STDOUT_FILENO);
+        if (fileSizeLimit != 0) {
+            const rlimit limit{fileSizeLimit, fileSizeLimit};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
         execl(FLOEGLIDE_DRIVE, FLOEGLIDE_DRIVE, "--resources", FLOEGLIDE_RESOURCES, "--data-dir",
               data.c_str(), script.c_str(), nullptr);
         _exit(127);
@@ -101,6 +108,30 @@ TEST(DataFolder, ASecondGameOnItSaysSoOnceAndSavesNothing) {
     };
     for (int index = 0; index <= 11; ++index) EXPECT_GT(scoreOf(index), 0) << index;
     for (int index = 40; index <= 51; ++index) EXPECT_EQ(scoreOf(index), 0) << index;
+}
+
+TEST(DataFolder, ASaveBeyondTheLimitOnFileSizesFailsAsOnAFullDisk) {
+    const TemporaryFolder scratch;
+    const TemporaryFolder data;
+    // The first profile fits, and one with several more levels won does not.
+    constexpr rlim_t kLimit = 700;
+    scratch.write("script", winning(0, 9));
+    const std::string profile = data / "data1.usr";
+    for (const char* launch : {"first", "next"}) {
+        SCOPED_TRACE(launch);
+        EXPECT_THAT(DriverRun(data.path(), scratch / "script", kLimit).finish(),
+                    MatchesRegex("(floeglide: cannot save " + profile + ": File too large\n)+"));
+        // The last save that fitted.
+        const std::string stored = contentOf(profile);
+        EXPECT_LE(stored.size(), kLimit);
+        EXPECT_EQ(readProfileFile(stored).damage, "");
+        EXPECT_TRUE(readProfileFile(stored).content.levels.size() > 1);
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(data.path()))
+        names.push_back(entry.path().filename());
+    EXPECT_THAT(names,
+                ::testing::UnorderedElementsAre("data1.usr", "settings.plist", "instance.lock"));
 }
 
 }  // namespace

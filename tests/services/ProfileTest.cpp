@@ -113,7 +113,6 @@ TEST_F(ProfileTest, FullDiskOrReadOnlyFolderLeavesTheOldFileAndOneLine) {
     myUser profile(1, "Ann");
     const std::string before = storedBytes();
     const auto fillDisk = [] {
-        std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{200, 200};
         return setrlimit(RLIMIT_FSIZE, &limit) == 0;
     };
@@ -128,7 +127,9 @@ TEST_F(ProfileTest, FullDiskOrReadOnlyFolderLeavesTheOldFileAndOneLine) {
             if (obstruct()) profile.openLevel(1);
             _exit(0);
         }
-        wait(nullptr);
+        int status = 0;
+        wait(&status);
+        EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
         EXPECT_THAT(::testing::internal::GetCapturedStderr(),
                     ::testing::MatchesRegex("[^\n]*cannot save[^\n]*\n"));
         EXPECT_EQ(storedBytes(), before);
