@@ -1,6 +1,7 @@
 // The data folder as players' desktops treat it, with real games in processes of their own.
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::MatchesRegex;
+
+constexpr uid_t kNobody = 65534;
 
 /// A driver playing a script, in a process of its own.
 class DriverRun {
@@ -132,6 +135,91 @@ TEST(DataFolder, ASaveBeyondTheLimitOnFileSizesFailsAsOnAFullDisk) {
         names.push_back(entry.path().filename());
     EXPECT_THAT(names,
                 ::testing::UnorderedElementsAre("data1.usr", "settings.plist", "instance.lock"));
+}
+
+/// Sets the variables for as long as it lives; an empty value unsets one.
+class Environment {
+public:
+    explicit Environment(std::initializer_list<std::pair<const char*, std::string>> values) {
+        for (const auto& [name, value] : values) {
+            const char* old = std::getenv(name);
+            saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+            value.empty() ? unsetenv(name) : setenv(name, value.c_str(), 1);
+        }
+    }
+    ~Environment() {
+        for (const auto& [name, value] : saved_)
+            value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+    }
+    Environment(const Environment&) = delete;
+    Environment& operator=(const Environment&) = delete;
+
+private:
+    std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+};
+
+TEST(DataFolder, IsUnderTheUsersHomeWhateverFolderTheGameStartsIn) {
+    const std::string home = getpwuid(getuid())->pw_dir;
+    const struct {
+        std::string dataHome, home, expected;
+    } cases[] = {
+        {"", "", home + "/.local/share/floeglide"},
+        {"", "elsewhere", home + "/.local/share/floeglide"},
+        {"", "/other", "/other/.local/share/floeglide"},
+        {"relative", "/other", "/other/.local/share/floeglide"},
+        {"/data", "", "/data/floeglide"},
+    };
+    for (const auto& [dataHome, homeVariable, expected] : cases) {
+        const Environment set{{"XDG_DATA_HOME", dataHome}, {"HOME", homeVariable}};
+        EXPECT_EQ(defaultDataDir(), expected) << dataHome << " " << homeVariable;
+    }
+}
+
+TEST(DataFolder, ThatCannotBeMadeIsReportedWithItsReason) {
+    const TemporaryFolder data;
+    fs::permissions(data.path(), fs::perms(0755));
+    data.write("file", "");
+    fs::create_directory(data / "locked");
+    fs::permissions(data / "locked", fs::perms(0555));
+    for (const auto& [parent, reason] :
+         {std::pair{"file", "Not a directory"}, {"locked", "Permission denied"}}) {
+        HostOptions options;
+        options.dataDir = data.path() / parent / "floeglide";
+        ::testing::internal::CaptureStderr();
+        if (fork() == 0) {
+            // Nothing stops the superuser.
+            if (geteuid() == 0 && seteuid(kNobody) != 0) _exit(1);
+            options.announce();
+            _exit(0);
+        }
+        wait(nullptr);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+                  "floeglide: cannot make " + options.dataDir + ": " + reason + "\n");
+    }
+}
+
+TEST(DataFolder, LanguageIsTheLocalesAndLANGUAGECountsOutsideTheCLocaleOnly) {
+    const struct {
+        std::string all, lang, language;
+        Language expected;
+    } cases[] = {
+        {"", "ru_RU.UTF-8", "", Language::Russian},
+        {"", "ru_RU.UTF-8", "en", Language::English},
+        {"", "en_GB.UTF-8", "ru:en", Language::Russian},
+        {"", "C", "ru", Language::English},
+        {"POSIX", "ru_RU.UTF-8", "ru", Language::English},
+        {"C.UTF-8", "", "ru", Language::English},
+        {"", "", "ru", Language::English},
+    };
+    for (const auto& [all, lang, language, expected] : cases) {
+        const Environment set{
+            {"LC_ALL", all}, {"LC_MESSAGES", ""}, {"LANG", lang}, {"LANGUAGE", language}};
+        HostOptions options;
+        std::array<const char*, 3> arguments = {"floeglide", "--resources", FLOEGLIDE_RESOURCES};
+        EXPECT_EQ(options.parse(arguments.size(), const_cast<char**>(arguments.data()), ""),
+                  std::nullopt);
+        EXPECT_EQ(options.language, expected) << all << " " << lang << " " << language;
+    }
 }
 
 }  // namespace
