@@ -1,11 +1,14 @@
 #include "HostOptions.h"
 
 #include <malloc.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "core/Report.h"
 #include "io/Files.h"
@@ -28,8 +31,25 @@ std::string firstSet(std::initializer_list<const char*> variables) {
     return "";
 }
 
+/// As gettext chooses: LANGUAGE, a list of languages, counts only in a locale other than C.
 std::string localeLanguage() {
-    return firstSet({"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}).starts_with("ru") ? "ru" : "en";
+    const std::string locale = firstSet({"LC_ALL", "LC_MESSAGES", "LANG"});
+    const bool plain =
+        locale.empty() || locale == "C" || locale == "POSIX" || locale.starts_with("C.");
+    const std::string languages = plain ? "" : firstSet({"LANGUAGE"});
+    return (languages.empty() ? locale : languages).starts_with("ru") ? "ru" : "en";
+}
+
+/// From the user database; empty if it has none.
+fs::path userHome() {
+    const long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(suggested > 0 ? static_cast<std::size_t>(suggested) : 16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    while (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE)
+        buffer.resize(buffer.size() * 2);
+    const fs::path home = found && found->pw_dir ? found->pw_dir : "";
+    return home.is_absolute() ? home : fs::path();
 }
 
 bool holdsResources(const fs::path& directory) {
@@ -103,16 +123,20 @@ std::optional<int> HostOptions::parse(int argc, char** argv, const std::string& 
 RuntimeConfig HostOptions::announce() const {
     keepImagesOffTheHeap();
     // If this fails the game still runs, and says so whenever it cannot save.
-    std::error_code ignored;
-    fs::create_directories(dataDir, ignored);
+    if (std::error_code error; !fs::create_directories(dataDir, error) && error)
+        reportError("cannot make " + dataDir + ": " + error.message());
     myPlatform::setTargetResAndExtDir(width, height, resourceDir + "/");
     return {resourceDir, dataDir, language};
 }
 
-std::string defaultDataDir() {
-    const fs::path chosen = firstSet({"XDG_DATA_HOME"});
-    return (chosen.is_absolute() ? chosen : fs::path(firstSet({"HOME"})) / ".local/share") /
-           "floeglide";
+std::optional<std::string> defaultDataDir() {
+    // The XDG rules: a relative path counts as unset.
+    if (const fs::path chosen = firstSet({"XDG_DATA_HOME"}); chosen.is_absolute())
+        return chosen / "floeglide";
+    fs::path home = firstSet({"HOME"});
+    if (!home.is_absolute()) home = userHome();
+    if (home.empty()) return std::nullopt;
+    return home / ".local/share/floeglide";
 }
 
 }  // namespace floe

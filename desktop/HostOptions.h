@@ -31,7 +31,8 @@ struct HostOptions {
     RuntimeConfig announce() const;
 };
 
-/// Where the desktop's conventions keep a user's profiles and settings.
-std::string defaultDataDir();
+/// Where the desktop's conventions keep a user's profiles and settings: under XDG_DATA_HOME, or
+/// else the home folder that HOME or the user database names. None if there is no home folder.
+std::optional<std::string> defaultDataDir();
 
 }  // namespace floe

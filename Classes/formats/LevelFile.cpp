@@ -139,6 +139,11 @@ private:
 
 }  // namespace
 
+// The energy, eight lists, and the penguin's, the finish's and the mini-game's records. No record
+// holds more than a text and four int32, but for the mini-game's two texts, which count as two.
+const std::size_t kLargestLevelFile =
+    4 + 8 * 4 + (8 * std::size_t{kMaxRecords} + 4) * (4 + ByteReader::kMaxTextLength + 4 * 4);
+
 std::string levelFileName(int index) {
     return std::to_string(index) + ".lvl";
 }

@@ -1,5 +1,6 @@
 #include "core/Runtime.h"
 
+#include <csignal>
 #include <filesystem>
 
 #include "audio/Audio.h"
@@ -23,6 +24,7 @@ struct Runtime::Services {
           language(config.language),
           resourceDir(config.resourceDir),
           writableDir(config.writableDir),
+          folderLock(config.writableDir),
           settings(writableDir / "settings.plist"),
           audio(config.mixer ? std::move(config.mixer) : makeSilentMixer()) {
         canvas.setHandingOverEarly(!config.drawsByTiles);
@@ -32,6 +34,7 @@ struct Runtime::Services {
     Language language;
     std::filesystem::path resourceDir;
     std::filesystem::path writableDir;
+    FolderLock folderLock;
     Settings settings;
     Audio audio;
     View view;
@@ -47,6 +50,14 @@ struct Runtime::Services {
 namespace {
 
 Runtime::Services* current = nullptr;
+
+/// A save that would pass a limit on the size of files must fail as on a full disk, and not end
+/// the game. A handler of the process's own, such as a Java machine's, stays.
+void letWritesFailAtTheSizeLimit() {
+    struct sigaction current {};
+    if (sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
+        std::signal(SIGXFSZ, SIG_IGN);
+}
 
 }  // namespace
 
@@ -94,6 +105,7 @@ Stage& stage() {
 }
 
 Runtime::Runtime(Host& host, RuntimeConfig config) {
+    letWritesFailAtTheSizeLimit();
     forgetMissing();
     services_ = std::make_unique<Services>(host, std::move(config));
     current = services_.get();
@@ -110,6 +122,10 @@ Runtime::~Runtime() {
 void Runtime::launch(std::unique_ptr<Application> application) {
     application_ = std::move(application);
     application_->launched();
+}
+
+bool Runtime::maySave() const {
+    return services_->folderLock.maySave();
 }
 
 bool Runtime::hasEnded() const {

@@ -243,7 +243,7 @@ TEST(PngTest, PictureClaimingToBeHugeCostsWhatItsDataDecodesTo) {
     folder.write("short.png", pngClaiming(kWidth, kWidth, 33 << 10));
     for (const std::string name : {"real", "real-interlaced"}) {
         folder.write(name + "-claiming.png",
-                     claimingHeight(readFile(folder / (name + ".png")).value(), kWidth));
+                     claimingHeight(readFile(folder / (name + ".png"), SIZE_MAX).value(), kWidth));
     }
     for (const std::string name : {"short", "real-claiming", "real-interlaced-claiming"}) {
         SCOPED_TRACE(name);

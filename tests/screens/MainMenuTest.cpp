@@ -203,7 +203,7 @@ TEST_F(DamagedPictureTest, MainMenuKeepsItsButtonsWhereTheyAreWithThePictureWhol
     ASSERT_GE(places.size(), 10U);
 
     const auto cut = [&](const std::string& name) {
-        const std::string bytes = readFile(resources / name).value();
+        const std::string bytes = readFile(resources / name, SIZE_MAX).value();
         return std::optional(bytes.substr(0, bytes.size() / 2));
     };
     const auto claiming = [&](std::uint32_t width, std::uint32_t height) {
@@ -229,7 +229,7 @@ TEST_F(DamagedPictureTest, MainMenuKeepsItsButtonsWhereTheyAreWithThePictureWhol
     const long peak = peakMemory();
     for (const auto& [name, damage, bytes] : damages) {
         SCOPED_TRACE(name + " " + damage);
-        const std::string whole = readFile(resources / name).value();
+        const std::string whole = readFile(resources / name, SIZE_MAX).value();
         std::filesystem::remove(resources / name);
         if (bytes) resources.write(name, *bytes);
 
