@@ -221,8 +221,8 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 }
 
 TEST_F(EngineTest, BitmapFontsWrittenByHandReadAsTheBakedOne) {
-    const std::string baked = *readFile(FLOEGLIDE_RESOURCES "/fonts/BT.fnt");
-    const std::string page = *readFile(FLOEGLIDE_RESOURCES "/fonts/BT.png");
+    const std::string baked = *readFile(FLOEGLIDE_RESOURCES "/fonts/BT.fnt", SIZE_MAX);
+    const std::string page = *readFile(FLOEGLIDE_RESOURCES "/fonts/BT.png", SIZE_MAX);
     folder.write("BT.fnt", baked);
     std::string spaced = replaced(baked, R"(file="BT.png")", R"(file="B T.png")");
     spaced = replaced(spaced, "char id=43 ", R"(char id=43 letter=""" )");

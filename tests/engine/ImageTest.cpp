@@ -279,7 +279,7 @@ TEST(PngTest, ImageDataLeftAfterTheRowsThatTheHeaderClaimsIsDamage) {
         const std::string whole = folder / "whole.png";
         ASSERT_TRUE(writePng(whole, 64, 32, {PNG_COLOR_TYPE_RGB_ALPHA, 8, interlaced}));
         ASSERT_TRUE(Image::readPng(whole));
-        const std::string bytes = readFile(whole).value();
+        const std::string bytes = readFile(whole, SIZE_MAX).value();
         // Whose first row begins with a filter, as a real one does.
         folder.write("wide.png", claimingSize(bytes, 1024, 1));
         EXPECT_FALSE(Image::readPng(folder / "wide.png"));

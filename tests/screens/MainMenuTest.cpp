@@ -208,7 +208,7 @@ TEST_F(DamagedPictureTest, MainMenuKeepsItsButtonsWhereTheyAreWithThePictureWhol
     };
     const auto claiming = [&](std::uint32_t width, std::uint32_t height) {
         return std::optional(
-            claimingSize(readFile(resources / "img/logo.png").value(), width, height));
+            claimingSize(readFile(resources / "img/logo.png", SIZE_MAX).value(), width, height));
     };
     // The box is laid out in the logo's units; the buttons come from an atlas. The header of a
     // damaged file may claim any size, also one that its data would fill with rows to spare.
@@ -252,7 +252,7 @@ TEST_F(DamagedPictureTest, MainMenuKeepsItsButtonsWhereTheyAreWithThePictureWhol
 TEST_F(DamagedPictureTest, MainMenuKeepsItsButtonsWhereTheyAreWhateverTheSizeOfItsLogo) {
     openMainMenu();
     const auto places = buttonPlaces();
-    const std::string whole = readFile(resources / "img/logo.png").value();
+    const std::string whole = readFile(resources / "img/logo.png", SIZE_MAX).value();
     for (const auto& [width, height] : {std::pair{16384, 1}, {1, 16384}, {1, 1}, {3000, 2000}}) {
         SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
         std::filesystem::remove(resources / "img/logo.png");
