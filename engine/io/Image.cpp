@@ -123,6 +123,9 @@ std::optional<Image> Image::readPng(const std::string& path) {
     Reading reading(path);
     if (!reading.file) return std::nullopt;
     reading.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, stop, ignore);
+#ifdef FLOEGLIDE_FUZZ_WITHOUT_PNG_CHECKSUMS
+    png_set_crc_action(reading.png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+#endif
     if (reading.png) reading.info = png_create_info_struct(reading.png);
     if (!reading.info) return std::nullopt;
     png_init_io(reading.png, reading.file);
