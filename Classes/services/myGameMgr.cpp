@@ -106,16 +106,20 @@ void myGameMgr::setCloudOn(bool on) {
 
 void myGameMgr::loadStrings() {
     const bool russian = deviceLanguage() == Language::Russian;
-    const auto table = PropertyList::load(russian ? "strings_rus.plist" : "strings_eng.plist");
+    const std::string name = russian ? "strings_rus.plist" : "strings_eng.plist";
+    const auto table = PropertyList::load(name);
     for (const PropertyList& entry : table["Strings"].items()) {
         strings_[entry["id"].text()] = {entry["str"].text(), entry["fontName"].text() + ".ttf",
                                         entry["fontSize"].number()};
     }
+    // Once for the file, whether it is malformed or holds no texts, and not again for each text.
+    stringsMissing_ = strings_.empty();
+    if (stringsMissing_) reportMissing(name, "no texts");
 }
 
 const loc_string* myGameMgr::findString(const std::string& id) const {
     if (const auto found = strings_.find(id); found != strings_.end()) return &found->second;
-    reportMissing(id, "no such text");
+    if (!stringsMissing_) reportMissing(id, "no such text");
     return nullptr;
 }
 

@@ -62,7 +62,8 @@ public:
     void setMusicOn(bool on);
     void setCloudOn(bool on);
 
-    // Texts. An unknown id is reported and reads "NOT STR".
+    // Texts. An unknown id is reported and reads "NOT STR"; where the table could not be read, it
+    // alone is reported.
 
     std::string getStringById(const std::string& id) const;
     std::string getFontNameById(const std::string& id) const;
@@ -177,6 +178,8 @@ private:
 
     ClassHook hook_{"myGameMgr"};
     std::map<std::string, loc_string> strings_;
+    /// The table gave no texts, and has been reported.
+    bool stringsMissing_ = false;
     std::unique_ptr<myUser> currentUser_;
 };
 
