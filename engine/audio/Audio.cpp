@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audio/Mp3.h"
 #include "audio/Wave.h"
 #include "core/Report.h"
 #include "io/Files.h"
@@ -15,18 +16,18 @@ constexpr int kNoChannel = -1;
 
 }  // namespace
 
-bool Audio::isWhole(const std::string& name) {
+bool Audio::isWhole(const std::string& name, bool (*isWholeKind)(std::string_view)) {
     const auto [entry, isNew] = whole_.try_emplace(name);
     if (isNew) {
         const auto bytes = readFile(resourcePath(name));
-        entry->second = bytes && isWholeWave(*bytes);
+        entry->second = bytes && isWholeKind(*bytes);
     }
     return entry->second;
 }
 
 bool Audio::load(const std::string& name) {
     // Looked at here, so that whichever mixer plays sees only sound that can be decoded.
-    const bool loaded = isWhole(name) && mixer_->loadEffect(resourcePath(name));
+    const bool loaded = isWhole(name, isWholeWave) && mixer_->loadEffect(resourcePath(name));
     if (!loaded) reportMissing(name, "missing or damaged sound");
     return loaded;
 }
@@ -77,7 +78,8 @@ void Audio::playMusic(const std::string& name, bool loop) {
     // Screens ask for their tune whenever they open; it should not start over each time.
     if (loop && name == music_) return;
     stopMusic();
-    if (!mixer_->playMusic(resourcePath(name), loop))
+    // The device's mixer reads a track as it plays, and would not see that it was cut short.
+    if (!isWhole(name, isWholeMp3) || !mixer_->playMusic(resourcePath(name), loop))
         return reportMissing(name, "missing or damaged music");
     music_ = name;
     mixer_->setMusicPaused(suspended_);

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "audio/Mixer.h"
@@ -15,8 +16,9 @@ namespace floe {
 /// a stale one does nothing.
 using SoundHandle = unsigned;
 
-/// Effects and music by their names among the resources. An effect is a RIFF WAVE; one that is
-/// missing or cannot be decoded is reported, whichever mixer plays, and is silent.
+/// Effects and music by their names among the resources. An effect is a RIFF WAVE, a track of
+/// music an MP3; one that is missing, cut short or cannot be decoded is reported, whichever mixer
+/// plays, and is silent.
 class Audio {
 public:
     explicit Audio(std::unique_ptr<Mixer> mixer) : mixer_(std::move(mixer)) {}
@@ -53,7 +55,7 @@ private:
 
     bool load(const std::string& name);
     /// Read once for each name.
-    bool isWhole(const std::string& name);
+    bool isWhole(const std::string& name, bool (*isWholeKind)(std::string_view));
     int channelOf(SoundHandle handle) const;
     int freeChannel() const;
     void setPaused(SoundHandle handle, bool paused);

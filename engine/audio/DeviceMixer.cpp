@@ -10,7 +10,6 @@
 namespace floe {
 namespace {
 
-constexpr int kSampleRate = 44100;
 constexpr int kBufferFrames = 1024;
 // Headroom for several effects on top of the music.
 constexpr int kEffectVolume = MIX_MAX_VOLUME * 3 / 4;
@@ -87,7 +86,8 @@ private:
 std::unique_ptr<Mixer> openDeviceMixer() {
     const MutedErrors muted;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
+    if (Mix_OpenAudio(Mixer::kSampleRate, MIX_DEFAULT_FORMAT, Mixer::kOutputChannels,
+                      kBufferFrames) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }

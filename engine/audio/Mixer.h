@@ -9,6 +9,9 @@ namespace floe {
 class Mixer {
 public:
     static constexpr int kChannels = 32;
+    /// What the device plays: 16-bit samples in stereo at this rate.
+    static constexpr int kSampleRate = 44100;
+    static constexpr int kOutputChannels = 2;
 
     virtual ~Mixer() = default;
 
@@ -30,7 +33,8 @@ public:
 /// The machine's sound device, or none if it has none.
 std::unique_ptr<Mixer> openDeviceMixer();
 
-/// Plays nothing: an effect is over at once, unless it loops.
+/// Plays nothing: an effect is over at once, unless it loops. It refuses the effects that the
+/// device's mixer could not decode.
 std::unique_ptr<Mixer> makeSilentMixer();
 
 }  // namespace floe

@@ -8,6 +8,10 @@ namespace {
 
 constexpr std::size_t kChunkHeader = 8;
 constexpr std::size_t kSmallestFormat = 16;
+/// What a writer that cannot go back to the header leaves for the size of the samples: the
+/// largest size, or, from sox, a round one under 2 GiB.
+constexpr std::uint32_t kUnknownSize = 0xFFFFFFFF;
+constexpr std::uint32_t kSoxUnknownSize = 0x7FFFF000;
 
 std::uint32_t littleEndian(std::string_view bytes, std::size_t at, std::size_t count) {
     std::uint32_t value = 0;
@@ -27,12 +31,17 @@ bool isUsableFormat(std::string_view format) {
 bool isWholeWave(std::string_view bytes) {
     if (bytes.size() < 12 || !bytes.starts_with("RIFF") || bytes.substr(8, 4) != "WAVE")
         return false;
+    // Decoders go by the chunks; the size in the RIFF header tells only whether the file was
+    // written as a stream, when it claims more than there is.
+    const bool streamed = littleEndian(bytes, 4, 4) > bytes.size() - kChunkHeader;
     bool formatKnown = false;
-    // The size in the RIFF header is left alone: decoders go by the chunks.
     for (std::size_t at = 12; at <= bytes.size() && bytes.size() - at >= kChunkHeader;) {
         const std::string_view id = bytes.substr(at, 4);
-        const std::size_t length = littleEndian(bytes, at + 4, 4);
+        const std::uint32_t length = littleEndian(bytes, at + 4, 4);
         const std::size_t body = at + kChunkHeader;
+        // A stream's samples run to its end, however many there are.
+        const bool unknown = length == kUnknownSize || length == kSoxUnknownSize;
+        if (id == "data" && streamed && unknown) return formatKnown;
         if (length > bytes.size() - body) return false;
         if (id == "fmt ") formatKnown = isUsableFormat(bytes.substr(body, length));
         // Its samples follow their format.

@@ -14,29 +14,58 @@
 namespace floe {
 namespace {
 
-/// What follows " key=" on the line.
-std::string_view valueOf(std::string_view line, const std::string& key) {
-    const std::string marker = " " + key + "=";
-    const auto at = line.find(marker);
-    return at == std::string_view::npos ? "" : line.substr(at + marker.size());
+using Words = std::vector<std::string_view>;
+
+constexpr std::string_view kBlanks = " \t\r";
+
+/// Where a quoted run that opens at `open` ends: after the next quote that ends a word, so that a
+/// quote may stand within, or else at the end of the line.
+std::size_t afterQuoted(std::string_view line, std::size_t open) {
+    for (auto at = line.find('"', open + 1); at != std::string_view::npos;
+         at = line.find('"', at + 1)) {
+        if (at + 1 == line.size() || kBlanks.find(line[at + 1]) != std::string_view::npos)
+            return at + 1;
+    }
+    return line.size();
+}
+
+/// The words of a line, parted by blanks; a quoted run may hold blanks.
+Words wordsOf(std::string_view line) {
+    Words words;
+    for (auto at = line.find_first_not_of(kBlanks); at != std::string_view::npos;) {
+        auto end = at;
+        while (end < line.size() && kBlanks.find(line[end]) == std::string_view::npos)
+            end = line[end] == '"' ? afterQuoted(line, end) : end + 1;
+        words.push_back(line.substr(at, end - at));
+        at = line.find_first_not_of(kBlanks, end);
+    }
+    return words;
+}
+
+/// What follows "key=" among the words after the first, or "".
+std::string_view valueOf(const Words& words, std::string_view key) {
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        if (words[i].size() > key.size() && words[i].starts_with(key) &&
+            words[i][key.size()] == '=')
+            return words[i].substr(key.size() + 1);
+    }
+    return "";
 }
 
 /// None unless the number is there in full: a line cut off may end in the middle of one.
-std::optional<int> integerOf(std::string_view line, const std::string& key) {
-    const std::string_view text = valueOf(line, key);
+std::optional<int> integerOf(const Words& words, std::string_view key) {
+    const std::string_view text = valueOf(words, key);
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    const bool whole = end == text.data() + text.size() || *end == ' ' || *end == '\r';
-    if (error != std::errc{} || !whole) return std::nullopt;
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
     return value;
 }
 
 /// None unless both quotes are there.
-std::optional<std::string_view> quotedOf(std::string_view line, const std::string& key) {
-    const std::string_view text = valueOf(line, key);
-    const auto close = text.find('"', 1);
-    if (!text.starts_with('"') || close == std::string_view::npos) return std::nullopt;
-    return text.substr(1, close - 1);
+std::optional<std::string_view> quotedOf(const Words& words, std::string_view key) {
+    const std::string_view text = valueOf(words, key);
+    if (text.size() < 2 || !text.starts_with('"') || !text.ends_with('"')) return std::nullopt;
+    return text.substr(1, text.size() - 2);
 }
 
 }  // namespace
@@ -47,12 +76,11 @@ BitmapFont::BitmapFont(const std::string& path) {
     std::string damage;
     std::size_t glyphLines = 0;
     for (std::string line; std::getline(lines, line);) {
-        glyphLines += line.starts_with("char ");
-        if (std::string found = readLine(line, path); damage.empty()) damage = std::move(found);
+        const Words words = wordsOf(line);
+        if (words.empty()) continue;
+        glyphLines += words[0] == "char";
+        if (std::string found = readLine(words, path); damage.empty()) damage = std::move(found);
     }
-    // Whatever wrote the file ended its lines; one that is not ended was cut off.
-    if (damage.empty() && !text.empty() && !text.ends_with('\n'))
-        damage = "its last line is cut off";
     if (damage.empty() && declaredGlyphs_ && glyphLines < *declaredGlyphs_) damage = "lost glyphs";
     if (glyphs_.empty()) {
         reportMissing(path, "missing or damaged bitmap font");
@@ -61,32 +89,33 @@ BitmapFont::BitmapFont(const std::string& path) {
     }
 }
 
-std::string BitmapFont::readLine(const std::string& line, const std::string& path) {
-    if (line.starts_with("common ")) {
-        lineHeight_ = static_cast<float>(integerOf(line, "lineHeight").value_or(0));
-    } else if (line.starts_with("chars ")) {
-        const auto count = integerOf(line, "count");
+std::string BitmapFont::readLine(const Words& words, const std::string& path) {
+    const std::string_view tag = words[0];
+    if (tag == "common") {
+        lineHeight_ = static_cast<float>(integerOf(words, "lineHeight").value_or(0));
+    } else if (tag == "chars") {
+        const auto count = integerOf(words, "count");
         if (!count) return "its count of glyphs is cut off";
         declaredGlyphs_ = static_cast<std::size_t>(std::max(*count, 0));
-    } else if (line.starts_with("page ") && !texture_) {
-        const auto file = quotedOf(line, "file");
+    } else if (tag == "page" && !texture_) {
+        const auto file = quotedOf(words, "file");
         if (!file || file->empty()) return "its page is not named";
         texture_ = textureCache().load(std::filesystem::path(path).replace_filename(*file));
-    } else if (line.starts_with("char ")) {
-        return readGlyph(line);
+    } else if (tag == "char") {
+        return readGlyph(words);
     }
     return "";
 }
 
-std::string BitmapFont::readGlyph(const std::string& line) {
-    static const std::array<std::string, 7> kKeys = {"x",       "y",       "width",   "height",
-                                                     "xoffset", "yoffset", "xadvance"};
+std::string BitmapFont::readGlyph(const Words& words) {
+    static constexpr std::array<std::string_view, 7> kKeys = {
+        "x", "y", "width", "height", "xoffset", "yoffset", "xadvance"};
     constexpr std::string_view kCut = "a glyph's line is cut off";
-    const auto id = integerOf(line, "id");
+    const auto id = integerOf(words, "id");
     if (!id) return std::string(kCut);
     std::array<float, kKeys.size()> numbers{};
     for (std::size_t i = 0; i < kKeys.size(); ++i) {
-        const auto number = integerOf(line, kKeys[i]);
+        const auto number = integerOf(words, kKeys[i]);
         if (!number) return std::string(kCut);
         numbers[i] = static_cast<float>(*number);
     }

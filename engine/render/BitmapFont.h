@@ -2,13 +2,16 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "render/Font.h"
 
 namespace floe {
 
-/// Glyphs drawn beforehand: a text ".fnt" file and the one image that it names.
+/// Glyphs drawn beforehand: a text ".fnt" file and the one image that it names. Each line is a tag
+/// and fields `key=value`, parted by spaces or tabs; a quoted value may hold spaces.
 class BitmapFont : public Font {
 public:
     /// A missing or damaged file is reported, once, and gives a font without the glyphs that it
@@ -20,9 +23,12 @@ public:
     Glyph getGlyph(char32_t character) override;
 
 private:
+    /// The tag of a line, and then its fields.
+    using Words = std::vector<std::string_view>;
+
     /// What is wrong with the line, or "".
-    std::string readLine(const std::string& line, const std::string& path);
-    std::string readGlyph(const std::string& line);
+    std::string readLine(const Words& words, const std::string& path);
+    std::string readGlyph(const Words& words);
 
     Ref<Texture> texture_;
     float lineHeight_ = 0;

@@ -192,8 +192,10 @@ TEST_F(DeviceTest, EveryBakedAtlasFontAndEffectOpensWithoutALine) {
 TEST_F(EngineTest, EveryCutOfABitmapFontIsReportedOnce) {
     const std::string whole = *readFile(FLOEGLIDE_RESOURCES "/fonts/BT.fnt");
     folder.write("cut/BT.png", *readFile(FLOEGLIDE_RESOURCES "/fonts/BT.png"));
+    // Cut within its last number, or before its last line end, the file is a whole font still.
+    const std::size_t cuts = whole.rfind('=') + 2;
     ::testing::internal::CaptureStderr();
-    for (std::size_t length = 0; length < whole.size(); ++length) {
+    for (std::size_t length = 0; length < cuts; ++length) {
         const std::string name = "cut/" + std::to_string(length) + ".fnt";
         folder.write(name, whole.substr(0, length));
         make<BitmapFont>(name);
@@ -205,7 +207,58 @@ TEST_F(EngineTest, EveryCutOfABitmapFontIsReportedOnce) {
     const auto font = make<BitmapFont>("cut/whole.fnt");
     EXPECT_GT(font->getGlyph('8').advance, 0);
     const std::string printed = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(std::ranges::count(printed, '\n'), whole.size());
+    EXPECT_EQ(std::ranges::count(printed, '\n'), cuts);
+}
+
+/// The text with every `from` replaced.
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+TEST_F(EngineTest, BitmapFontsWrittenByHandReadAsTheBakedOne) {
+    const std::string baked = *readFile(FLOEGLIDE_RESOURCES "/fonts/BT.fnt");
+    const std::string page = *readFile(FLOEGLIDE_RESOURCES "/fonts/BT.png");
+    folder.write("BT.fnt", baked);
+    std::string spaced = replaced(baked, R"(file="BT.png")", R"(file="B T.png")");
+    spaced = replaced(spaced, "char id=43 ", R"(char id=43 letter=""" )");
+    spaced = replaced(spaced, "char id=45 ", R"(char id=45 letter=" " )");
+    const std::string crlf = replaced(baked, "\n", "\r\n");
+    const std::vector<std::pair<std::string, std::string>> variants = {
+        {"tabs", replaced(baked, " ", "\t")},
+        {"indented", " " + replaced(baked, "\n", "\n \t ")},
+        {"wide", replaced(baked, " ", "  ")},
+        {"crlf", crlf},
+        {"unended", baked.substr(0, baked.size() - 1)},
+        {"unended-crlf", crlf.substr(0, crlf.size() - 2)},
+        {"spaced", "info face=\"Comfortaa Bold\" size=44 charset=\"\"\n" + spaced},
+    };
+    for (const auto& [name, text] : variants) folder.write(name + ".fnt", text);
+    folder.write("BT.png", page);
+    folder.write("B T.png", page);
+
+    const auto canonical = make<BitmapFont>("BT.fnt");
+    ::testing::internal::CaptureStderr();
+    for (const auto& [name, text] : variants) {
+        SCOPED_TRACE(name);
+        const auto font = make<BitmapFont>(name + ".fnt");
+        EXPECT_EQ(font->getLineHeight(), canonical->getLineHeight());
+        for (const char32_t character : std::u32string_view(U"+-0123456789")) {
+            const Glyph glyph = font->getGlyph(character);
+            const Glyph expected = canonical->getGlyph(character);
+            if (!glyph.texture) {
+                ADD_FAILURE() << "no glyph";
+                break;
+            }
+            EXPECT_EQ(glyph.texture->getSize(), expected.texture->getSize());
+            EXPECT_EQ(glyph.area, expected.area);
+            EXPECT_EQ(glyph.place, expected.place);
+            EXPECT_EQ(glyph.advance, expected.advance);
+        }
+    }
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_THAT(missingSoFar(), IsEmpty());
 }
 
 std::vector<std::string> effectsLoaded;

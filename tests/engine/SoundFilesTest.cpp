@@ -1,0 +1,206 @@
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+
+#include "audio/Audio.h"
+#include "core/Report.h"
+#include "io/Files.h"
+#include "support/EngineTest.h"
+
+namespace floe {
+namespace {
+
+using ::testing::IsEmpty;
+using namespace std::string_literals;
+using ::testing::UnorderedElementsAreArray;
+
+/// The driver plays on the silent mixer, the game on the device's; a sound that one refuses, the
+/// other must refuse with the same line. The device here is SDL's that plays to nowhere.
+class SoundFilesTest : public EngineTest, public ::testing::WithParamInterface<bool> {
+protected:
+    SoundFilesTest() : EngineTest(GetParam() ? openDevice() : nullptr) {}
+
+    static std::unique_ptr<Mixer> openDevice() {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        auto mixer = openDeviceMixer();
+        EXPECT_TRUE(mixer);
+        return mixer;
+    }
+
+    /// Runs a shell command, of these words, in the resource folder.
+    void run(std::initializer_list<std::string_view> words) const {
+        std::string line = "cd '" + folder.path().string() + "' &&";
+        for (const std::string_view word : words) line.append(" ").append(word);
+        ASSERT_EQ(std::system(line.c_str()), 0) << line;
+    }
+
+    std::string bytesOf(const std::string& name) const { return readFile(folder / name).value(); }
+
+    /// Plays every name twice, and gives the names of the lines printed, having checked that each
+    /// line names one.
+    std::vector<std::string> reportedOf(const std::vector<std::string>& names,
+                                        const std::function<void(const std::string&)>& play) {
+        ::testing::internal::CaptureStderr();
+        for (const std::string& name : names) {
+            play(name);
+            play(name);
+        }
+        host.frame();
+        const std::string printed = ::testing::internal::GetCapturedStderr();
+        std::vector<std::string> reported;
+        for (const std::string& name : names) {
+            if (printed.find(" " + name + ":") != std::string::npos) reported.push_back(name);
+        }
+        EXPECT_EQ(std::ranges::count(printed, '\n'), reported.size()) << printed;
+        return reported;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Mixers, SoundFilesTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Device" : "Silent"; });
+
+void putLittleEndian(std::string& bytes, std::size_t at, std::size_t count, std::uint32_t value) {
+    for (std::size_t i = 0; i < count; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
+}
+
+/// Sox's mono 16-bit wave, with one field of its format changed.
+std::string withFormatField(std::string bytes, std::size_t offset, std::size_t count,
+                            std::uint32_t value) {
+    putLittleEndian(bytes, bytes.find("fmt ") + 8 + offset, count, value);
+    return bytes;
+}
+
+/// The wave with a chunk of another kind before its samples, padded to an even length.
+std::string withChunkBeforeData(std::string bytes, const std::string& id, const std::string& body) {
+    std::string chunk = id + std::string(4, '\0') + body + std::string(body.size() % 2, '\0');
+    putLittleEndian(chunk, 4, 4, body.size());
+    bytes.insert(bytes.find("data"), chunk);
+    putLittleEndian(bytes, 4, 4, bytes.size() - 8);
+    return bytes;
+}
+
+TEST_P(SoundFilesTest, WavesThatSoxWritesPlayAndThoseThatCannotBeMixedAreReportedOnce) {
+    constexpr std::string_view kTone = "synth 0.05 sine 440";
+    const std::vector<std::pair<std::string, std::string>> made = {
+        {"u8.wav", "-r 8000 -c 1 -e unsigned -b 8"},
+        {"s16.wav", "-r 44100 -c 2 -b 16"},
+        {"mono.wav", "-r 22050 -c 1 -b 16"},
+        {"s24.wav", "-r 48000 -c 1 -b 24"},
+        {"s32.wav", "-r 22050 -c 2 -b 32"},
+        {"f32.wav", "-r 32000 -c 2 -e float -b 32"},
+        {"ulaw.wav", "-r 8000 -c 1 -e u-law"},
+        {"alaw.wav", "-r 8000 -c 2 -e a-law"},
+        {"msadpcm.wav", "-r 11025 -c 2 -e ms-adpcm"},
+        {"imaadpcm.wav", "-r 16000 -c 1 -e ima-adpcm"},
+        {"six.wav", "-r 44100 -c 6 -b 16"},
+        {"eight.wav", "-r 44100 -c 8 -b 16"},
+        {"nine.wav", "-r 44100 -c 9 -b 16"},
+        {"f64.wav", "-r 8000 -c 1 -e float -b 64"},
+        {"gsm.wav", "-r 8000 -c 1 -e gsm-full-rate"},
+    };
+    for (const auto& [name, format] : made) run({"sox -n", format, name, kTone});
+    // Samples of one byte, an odd number of them.
+    run({"sox -r 8000 -n -c 1 -e unsigned -b 8 odd.wav synth 17s sine 440"});
+    // Written through a pipe, sox cannot go back to put the sizes in; another writer leaves
+    // 0xFFFFFFFF in both.
+    run({"sox -n -t raw -r 8000 -e signed -b 16 -c 1 -", kTone,
+         "| sox -V1 -t raw -r 8000 -e signed -b 16 -c 1 - -t wav - | cat > piped.wav"});
+    std::string streamed = bytesOf("mono.wav");
+    putLittleEndian(streamed, 4, 4, UINT32_MAX);
+    putLittleEndian(streamed, streamed.find("data") + 4, 4, UINT32_MAX);
+    folder.write("streamed.wav", streamed);
+    const std::string mono = bytesOf("mono.wav");
+    folder.write("listed.wav", withChunkBeforeData(mono, "LIST", "INFOISFT\3\0\0\0ab\0"s));
+    folder.write("padded.wav", withChunkBeforeData(bytesOf("odd.wav"), "junk", "odd"));
+
+    const std::vector<std::pair<std::string, std::string>> damaged = {
+        {"adpcm-label.wav", withFormatField(mono, 0, 2, 2)},
+        {"mpeg-label.wav", withFormatField(mono, 0, 2, 0x55)},
+        {"channels.wav", withFormatField(mono, 2, 2, 65535)},
+        {"bits.wav", withFormatField(mono, 14, 2, 0)},
+        {"cut.wav", mono.substr(0, mono.size() - 1)},
+    };
+    for (const auto& [name, bytes] : damaged) folder.write(name, bytes);
+
+    std::vector<std::string> names = {"odd.wav", "piped.wav", "streamed.wav", "listed.wav",
+                                      "padded.wav"};
+    for (const auto& [name, format] : made) names.push_back(name);
+    // Whole, but neither mixer can play them: too many channels to mix, or samples in a form
+    // that neither decodes.
+    std::vector<std::string> refused = {"nine.wav", "f64.wav", "gsm.wav"};
+    for (const auto& [name, bytes] : damaged) {
+        names.push_back(name);
+        refused.push_back(name);
+    }
+    EXPECT_THAT(reportedOf(names, [](auto& name) { audio().playEffect(name, false); }),
+                UnorderedElementsAreArray(refused));
+}
+
+TEST_P(SoundFilesTest, TunesThatLameWritesPlayAndOnesCutShortAreReportedOnce) {
+    run({"sox -n -r 44100 -c 2 -b 16 tone.wav synth 1.5 sine 440 sine 660"});
+    const std::vector<std::pair<std::string, std::string>> made = {
+        {"cbr.mp3", "-b 128"},
+        {"vbr.mp3", "--noreplaygain -V 4"},
+        {"abr.mp3", "--abr 96"},
+        {"mono.mp3", "-m m --resample 22.05"},
+        {"low.mp3", "-m m --resample 8 -b 16"},
+        {"guarded.mp3", "-p"},
+        {"untagged.mp3", "-t"},
+        {"titled.mp3", "--tt Floe --ta Glide --add-id3v2"},
+        {"old-title.mp3", "--tt Floe --id3v1-only"},
+        // Every frame is 384 bytes long, with no padding.
+        {"even.mp3", "--cbr -b 128 --resample 48"},
+    };
+    for (const auto& [name, options] : made) run({"lame --quiet", options, "tone.wav", name});
+    folder.write("baked.mp3", *readFile(FLOEGLIDE_RESOURCES "/snd/main_menu.mp3"));
+
+    const std::string vbr = bytesOf("vbr.mp3");
+    const std::string even = bytesOf("even.mp3");
+    const std::string titled = bytesOf("titled.mp3");
+    std::string holed = vbr;
+    holed.replace(holed.size() / 2, 2000, 2000, '\0');
+    const std::vector<std::pair<std::string, std::string>> damaged = {
+        {"empty.mp3", ""},
+        {"start.mp3", vbr.substr(0, 30)},
+        {"tag-frame.mp3", even.substr(0, 384)},
+        {"tag-and-a-half.mp3", even.substr(0, 384 + 192)},
+        {"half.mp3", vbr.substr(0, vbr.size() / 2)},
+        {"last.mp3", vbr.substr(0, vbr.size() - 1)},
+        {"frame-lost.mp3", even.substr(0, even.size() - 384)},
+        {"holed.mp3", holed},
+        {"title-cut.mp3", titled.substr(0, 20)},
+        {"junk.mp3", "<plist><array><true/></array></plist>"},
+    };
+    for (const auto& [name, bytes] : damaged) folder.write(name, bytes);
+
+    std::vector<std::string> names = {"baked.mp3"};
+    for (const auto& [name, options] : made) names.push_back(name);
+    std::vector<std::string> refused;
+    for (const auto& [name, bytes] : damaged) {
+        names.push_back(name);
+        refused.push_back(name);
+    }
+    EXPECT_THAT(reportedOf(names, [](auto& name) { audio().playMusic(name, false); }),
+                UnorderedElementsAreArray(refused));
+}
+
+TEST_P(SoundFilesTest, EveryBakedEffectAndTunePlaysWithoutALine) {
+    borrowResources("snd");
+    std::vector<std::string> effects;
+    std::vector<std::string> tunes;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "snd")) {
+        const std::string name = "snd/" + entry.path().filename().string();
+        if (entry.path().extension() == ".wav") effects.push_back(name);
+        if (entry.path().extension() == ".mp3") tunes.push_back(name);
+    }
+    ASSERT_FALSE(effects.empty());
+    ASSERT_FALSE(tunes.empty());
+    EXPECT_THAT(reportedOf(effects, [](auto& name) { audio().playEffect(name, false); }),
+                IsEmpty());
+    EXPECT_THAT(reportedOf(tunes, [](auto& name) { audio().playMusic(name, false); }), IsEmpty());
+    EXPECT_THAT(missingSoFar(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace floe
