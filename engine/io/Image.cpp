@@ -1,31 +1,37 @@
 #include "io/Image.h"
 
+#include <fcntl.h>
 #include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
-#include <filesystem>
 
 namespace floe {
 namespace {
 
-constexpr png_uint_32 kLongestSide = 16384;
+/// Adam7's passes.
+constexpr int kPasses = 7;
 /// Room for a picture of up to this many pixels is made at once, so that a real one is never moved
 /// as it arrives; its pages are taken only as rows are written into them. Room for a larger claim
 /// grows with the rows that arrive, since a damaged header may claim anything.
 constexpr std::size_t kRoomAtOnce = std::size_t{4096} * 4096;
-/// Adam7's passes.
-constexpr int kPasses = 7;
+/// The most bytes that the file of a picture could take. Stored with no compression at 16 bits a
+/// channel of colour and alpha, a picture of the longest sides takes 16384 × (16384 × 8 + 1) bytes,
+/// 2 GiB and 16 KiB; deflate's stored blocks add 5 bytes to each 65535, and IDAT chunks of 8 KiB,
+/// as libpng writes them, 12 to each 8192: under 4 MiB together. A 64th more, 32 MiB, leaves room
+/// for the chunks that say how to show it.
+constexpr std::uintmax_t kLargestFile = (std::uintmax_t{2} << 30) * 65 / 64;
+static_assert(Image::kLongestSide == 16384, "kLargestFile is reckoned for this side");
 
 /// Whether a file of so many bytes could hold the rows that its header claims, in the file's own
 /// pixel format, each with the byte of its filter. Deflate packs at most 1032 bytes into one, so a
 /// shorter file is damaged whatever the header says.
-bool couldHold(const std::string& path, png_uint_32 height, std::size_t rowBytes) {
+bool couldHold(std::uintmax_t bytes, png_uint_32 height, std::size_t rowBytes) {
     constexpr std::uintmax_t kMostPacked = 1032;
-    std::error_code error;
-    const std::uintmax_t bytes = std::filesystem::file_size(path, error);
-    return !error && bytes * kMostPacked >= std::uintmax_t{height} * (rowBytes + 1);
+    return bytes * kMostPacked >= std::uintmax_t{height} * (rowBytes + 1);
 }
 
 /// A damaged file ends the reading without a word: whoever wanted the picture says so, once.
@@ -34,19 +40,49 @@ bool couldHold(const std::string& path, png_uint_32 height, std::size_t rowBytes
 }
 void ignore(png_structp /*png*/, png_const_charp /*message*/) {}
 
-/// A file being read, and what libpng keeps of it.
+/// The file at `path`, if it is a regular one that a picture could fill. Opened without waiting for
+/// a writer, should it be a pipe; a regular file reads the same without waiting either way.
+std::FILE* openPicture(const std::string& path, std::uintmax_t& bytes) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return nullptr;
+    struct stat status {};
+    std::FILE* file = nullptr;
+    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+        static_cast<std::uintmax_t>(status.st_size) <= kLargestFile)
+        file = ::fdopen(descriptor, "rb");
+    if (!file) {
+        ::close(descriptor);
+        return nullptr;
+    }
+    bytes = static_cast<std::uintmax_t>(status.st_size);
+    return file;
+}
+
+/// A file being read, and what libpng keeps of it: none of it unless the file is one to read.
 struct Reading {
+    /// Of the file, set as it is opened.
+    std::uintmax_t bytes = 0;
     std::FILE* file;
     png_structp png = nullptr;
     png_infop info = nullptr;
 
-    explicit Reading(const std::string& path) : file(std::fopen(path.c_str(), "rb")) {}
+    explicit Reading(const std::string& path) : file(openPicture(path, bytes)) {
+        if (!file) return;
+        png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, stop, ignore);
+#ifdef FLOEGLIDE_FUZZ_WITHOUT_PNG_CHECKSUMS
+        png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+#endif
+        if (png) info = png_create_info_struct(png);
+        if (info) png_init_io(png, file);
+    }
     Reading(const Reading&) = delete;
     Reading& operator=(const Reading&) = delete;
     ~Reading() {
         png_destroy_read_struct(&png, &info, nullptr);
         if (file) std::fclose(file);
     }
+
+    bool isOpen() const { return info != nullptr; }
 };
 
 /// The place for the next row of so many pixels, made room for as it comes.
@@ -75,40 +111,45 @@ std::vector<Colour4> spread(const std::vector<Colour4>& passes, png_uint_32 widt
 
 /// Reads the rows in 8-bit RGBA through the transforms of libpng's simplified reader, one pass
 /// after another if interlaced. Holds no object that a jump out of libpng would have to destroy.
-bool readRows(const Reading& reading, const std::string& path, Image& image) {
+bool readRows(const Reading& reading, Image& image, std::vector<Colour4>& passRow) {
     png_structp png = reading.png;
     png_infop info = reading.info;
     if (setjmp(png_jmpbuf(png))) return false;
     png_read_info(png, info);
     const png_uint_32 width = png_get_image_width(png, info);
     const png_uint_32 height = png_get_image_height(png, info);
-    if (width > kLongestSide || height > kLongestSide ||
-        !couldHold(path, height, png_get_rowbytes(png, info)))
+    constexpr auto kLongest = static_cast<png_uint_32>(Image::kLongestSide);
+    if (width > kLongest || height > kLongest ||
+        !couldHold(reading.bytes, height, png_get_rowbytes(png, info)))
         return false;
 
     const png_byte type = png_get_color_type(png, info);
-    const bool deep = png_get_bit_depth(png, info) == 16;
     png_set_expand(png);
     if (!(type & PNG_COLOR_MASK_COLOR)) png_set_gray_to_rgb(png);
-    // The gamma that a file which names none is taken to have: linear for 16 bits, else sRGB.
-    png_set_alpha_mode_fixed(png, PNG_ALPHA_PNG, deep ? PNG_GAMMA_LINEAR : PNG_DEFAULT_sRGB);
-    if (deep) png_set_scale_16(png);
+    // A file that names no gamma is taken to be in sRGB, whatever its depth, as viewers take it.
+    png_set_alpha_mode_fixed(png, PNG_ALPHA_PNG, PNG_DEFAULT_sRGB);
+    if (png_get_bit_depth(png, info) == 16) png_set_scale_16(png);
     // Opaque where neither an alpha channel nor a transparent colour gave one.
     png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
-    png_set_alpha_mode_fixed(png, PNG_ALPHA_PNG, PNG_DEFAULT_sRGB);
     png_read_update_info(png, info);
     if (png_get_rowbytes(png, info) != std::size_t{width} * sizeof(Colour4)) return false;
+    // Image data left after the last row means a damaged header, which libpng only warns of.
+    png_set_benign_errors(png, 0);
 
-    // Without libpng's own interlace handling, which would want the whole picture at once.
+    // Without libpng's own interlace handling, which would want the whole picture at once. A row
+    // of a pass still comes as wide as the picture, its pixels first and then whatever.
     const bool interlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
+    if (interlaced) passRow.resize(width);
     const std::size_t whole = std::size_t{width} * height;
     for (int pass = 0; pass < (interlaced ? kPasses : 1); ++pass) {
         const png_uint_32 columns = interlaced ? PNG_PASS_COLS(width, pass) : width;
         const png_uint_32 rows = interlaced ? PNG_PASS_ROWS(height, pass) : height;
         if (columns == 0) continue;
         for (png_uint_32 row = 0; row < rows; ++row) {
-            auto* place = reinterpret_cast<png_bytep>(addRow(image.pixels, columns, whole));
-            png_read_row(png, place, nullptr);
+            Colour4* place = addRow(image.pixels, columns, whole);
+            png_read_row(png, reinterpret_cast<png_bytep>(interlaced ? passRow.data() : place),
+                         nullptr);
+            if (interlaced) std::copy_n(passRow.data(), columns, place);
         }
     }
     image.width = static_cast<int>(width);
@@ -117,30 +158,30 @@ bool readRows(const Reading& reading, const std::string& path, Image& image) {
     return true;
 }
 
+bool readHeader(const Reading& reading) {
+    if (setjmp(png_jmpbuf(reading.png))) return false;
+    png_read_info(reading.png, reading.info);
+    return true;
+}
+
 }  // namespace
 
 std::optional<Image> Image::readPng(const std::string& path) {
-    Reading reading(path);
-    if (!reading.file) return std::nullopt;
-    reading.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, stop, ignore);
-#ifdef FLOEGLIDE_FUZZ_WITHOUT_PNG_CHECKSUMS
-    png_set_crc_action(reading.png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
-#endif
-    if (reading.png) reading.info = png_create_info_struct(reading.png);
-    if (!reading.info) return std::nullopt;
-    png_init_io(reading.png, reading.file);
+    const Reading reading(path);
+    if (!reading.isOpen()) return std::nullopt;
     Image image;
-    if (!readRows(reading, path, image)) return std::nullopt;
+    std::vector<Colour4> passRow;
+    if (!readRows(reading, image, passRow)) return std::nullopt;
     return image;
 }
 
 std::optional<Size> Image::readPngSize(const std::string& path) {
-    png_image png{.version = PNG_IMAGE_VERSION};
-    if (!png_image_begin_read_from_file(&png, path.c_str())) return std::nullopt;
-    const Size size{static_cast<float>(png.width), static_cast<float>(png.height)};
-    png_image_free(&png);
-    if (png.width > kLongestSide || png.height > kLongestSide) return std::nullopt;
-    return size;
+    const Reading reading(path);
+    if (!reading.isOpen() || !readHeader(reading)) return std::nullopt;
+    const png_uint_32 width = png_get_image_width(reading.png, reading.info);
+    const png_uint_32 height = png_get_image_height(reading.png, reading.info);
+    if (width > kLongestSide || height > kLongestSide) return std::nullopt;
+    return Size{static_cast<float>(width), static_cast<float>(height)};
 }
 
 Image Image::blank(int width, int height) {

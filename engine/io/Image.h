@@ -10,7 +10,11 @@ namespace floe {
 
 /// Pixels in memory, row by row.
 struct Image {
-    /// None for a missing or damaged file.
+    /// The longest side of a picture that is read at all.
+    static constexpr int kLongestSide = 16384;
+
+    /// None for a missing or damaged file, and for what is no regular file or is larger than any
+    /// picture could be.
     static std::optional<Image> readPng(const std::string& path);
     /// What the file's header says, even when the pixels after it are damaged. None if the header
     /// itself cannot be read.

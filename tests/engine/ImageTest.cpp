@@ -116,17 +116,24 @@ bool writePng(const std::string& path, png_uint_32 width, png_uint_32 height, co
     return closed;
 }
 
-/// Through libpng's simplified reader, all at once.
+/// Through libpng's simplified reader, the whole picture at once, which takes a file that names no
+/// gamma as sRGB, as viewers do, when told that one of 16 bits a channel is too.
 std::optional<Image> readAtOnce(const std::string& path) {
     png_image png{.version = PNG_IMAGE_VERSION};
     if (!png_image_begin_read_from_file(&png, path.c_str())) return std::nullopt;
     png.format = PNG_FORMAT_RGBA;
+    png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
     Image image = Image::blank(static_cast<int>(png.width), static_cast<int>(png.height));
     if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) return std::nullopt;
     return image;
 }
 
-TEST(PngTest, EveryPixelFormatInterlacedOrNotGivesThePixelsOfLibpngsSimplifiedReader) {
+/// Rows of one byte over and over, which pack into next to nothing.
+void stripes(png_uint_32 row, std::vector<png_byte>& bytes) {
+    std::ranges::fill(bytes, static_cast<png_byte>(row * 37));
+}
+
+TEST(PngTest, EveryValidPictureGivesThePixelsOfLibpngsOwnReading) {
     const TemporaryFolder folder;
     const struct {
         const char* name;
@@ -136,46 +143,87 @@ TEST(PngTest, EveryPixelFormatInterlacedOrNotGivesThePixelsOfLibpngsSimplifiedRe
         double gamma = 0;
     } formats[] = {
         {"palette of 1 bit", PNG_COLOR_TYPE_PALETTE, 1},
+        {"palette of 1 bit with alphas", PNG_COLOR_TYPE_PALETTE, 1, true},
+        {"palette of 2 bits", PNG_COLOR_TYPE_PALETTE, 2},
+        {"palette of 2 bits with alphas", PNG_COLOR_TYPE_PALETTE, 2, true},
+        {"palette of 4 bits", PNG_COLOR_TYPE_PALETTE, 4},
         {"palette of 4 bits with alphas", PNG_COLOR_TYPE_PALETTE, 4, true},
+        {"palette of 8 bits", PNG_COLOR_TYPE_PALETTE, 8},
         {"palette of 8 bits with alphas", PNG_COLOR_TYPE_PALETTE, 8, true},
         {"grey of 1 bit", PNG_COLOR_TYPE_GRAY, 1},
+        {"grey of 1 bit with a clear shade", PNG_COLOR_TYPE_GRAY, 1, true},
         {"grey of 2 bits", PNG_COLOR_TYPE_GRAY, 2},
+        {"grey of 2 bits with a clear shade", PNG_COLOR_TYPE_GRAY, 2, true},
+        {"grey of 4 bits", PNG_COLOR_TYPE_GRAY, 4},
         {"grey of 4 bits with a clear shade", PNG_COLOR_TYPE_GRAY, 4, true},
+        {"grey of 8 bits", PNG_COLOR_TYPE_GRAY, 8},
+        {"grey of 8 bits with a clear shade", PNG_COLOR_TYPE_GRAY, 8, true},
         {"grey of 8 bits, linear", PNG_COLOR_TYPE_GRAY, 8, false, 1.0},
+        {"grey of 16 bits", PNG_COLOR_TYPE_GRAY, 16},
         {"grey of 16 bits with a clear shade", PNG_COLOR_TYPE_GRAY, 16, true},
+        {"grey of 16 bits, linear", PNG_COLOR_TYPE_GRAY, 16, false, 1.0},
         {"grey and alpha of 8 bits", PNG_COLOR_TYPE_GRAY_ALPHA, 8},
         {"grey and alpha of 16 bits", PNG_COLOR_TYPE_GRAY_ALPHA, 16},
+        {"colour of 8 bits", PNG_COLOR_TYPE_RGB, 8},
         {"colour of 8 bits with a clear colour", PNG_COLOR_TYPE_RGB, 8, true},
         {"colour of 8 bits, linear", PNG_COLOR_TYPE_RGB, 8, false, 1.0},
         {"colour of 16 bits", PNG_COLOR_TYPE_RGB, 16},
+        {"colour of 16 bits with a clear colour", PNG_COLOR_TYPE_RGB, 16, true},
         {"colour of 16 bits with a clear colour, sRGB", PNG_COLOR_TYPE_RGB, 16, true, -1},
+        {"colour and alpha of 8 bits", PNG_COLOR_TYPE_RGB_ALPHA, 8},
         {"colour and alpha of 8 bits, sRGB", PNG_COLOR_TYPE_RGB_ALPHA, 8, false, -1},
         {"colour and alpha of 8 bits, gamma 0.8", PNG_COLOR_TYPE_RGB_ALPHA, 8, false, 0.8},
         {"colour and alpha of 16 bits", PNG_COLOR_TYPE_RGB_ALPHA, 16},
         {"colour and alpha of 16 bits, sRGB", PNG_COLOR_TYPE_RGB_ALPHA, 16, false, -1},
+        {"colour and alpha of 16 bits, linear", PNG_COLOR_TYPE_RGB_ALPHA, 16, false, 1.0},
     };
-    // Odd sizes, and ones too small for some of the interlaced passes.
-    const std::pair<png_uint_32, png_uint_32> sizes[] = {{37, 23}, {1, 1}, {5, 3}};
+    struct Picture {
+        png_uint_32 width;
+        png_uint_32 height;
+        const RowMaker& makeRow;
+    };
+    // Every size up to two blocks of the interlaced passes, in which some passes are empty and
+    // others end short, and a few wide ones whose passes are far narrower than the picture.
+    const RowMaker madeOfNoise = noise;
+    const RowMaker madeOfStripes = stripes;
+    std::vector<Picture> pictures;
+    for (png_uint_32 width = 1; width <= 17; ++width) {
+        for (png_uint_32 height = 1; height <= 17; ++height)
+            pictures.push_back({width, height, madeOfNoise});
+    }
+    pictures.push_back({37, 23, madeOfNoise});
+    pictures.push_back({768, 1, madeOfNoise});
+    pictures.push_back({1025, 9, madeOfNoise});
+    const std::string plain = folder / "plain.png";
+    const std::string interlaced = folder / "interlaced.png";
     for (const auto& [name, type, depth, transparent, gamma] : formats) {
-        for (const auto& [width, height] : sizes) {
+        for (const auto& [width, height, makeRow] : pictures) {
             SCOPED_TRACE(std::string(name) + ", " + std::to_string(width) + " x " +
                          std::to_string(height));
-            const std::string plain = folder / "plain.png";
-            const std::string interlaced = folder / "interlaced.png";
-            ASSERT_TRUE(writePng(plain, width, height, {type, depth, false, transparent, gamma}));
             ASSERT_TRUE(
-                writePng(interlaced, width, height, {type, depth, true, transparent, gamma}));
-            // That reader mixes up the rows of an interlaced picture of 16 bits a channel.
+                writePng(plain, width, height, {type, depth, false, transparent, gamma}, makeRow));
+            ASSERT_TRUE(writePng(interlaced, width, height, {type, depth, true, transparent, gamma},
+                                 makeRow));
             const auto wanted = readAtOnce(plain);
             ASSERT_TRUE(wanted);
-            for (const std::string& path : {plain, interlaced}) {
+            // That reader puts the rows of an interlaced picture of 16 bits a channel out of
+            // place, so the same picture stored without interlacing stands in for it.
+            const auto wantedInterlaced = depth == 16 ? wanted : readAtOnce(interlaced);
+            for (const auto& [path, pixels] :
+                 {std::pair{plain, wanted}, std::pair{interlaced, wantedInterlaced}}) {
                 const auto image = Image::readPng(path);
                 ASSERT_TRUE(image) << path;
-                EXPECT_EQ(image->getSize(), wanted->getSize());
-                EXPECT_TRUE(image->pixels == wanted->pixels) << path;
+                ASSERT_EQ(image->getSize(), pixels->getSize()) << path;
+                ASSERT_TRUE(image->pixels == pixels->pixels) << path;
             }
         }
     }
+    // As tall as takes more room than is made at once, in 4 KB.
+    SCOPED_TRACE("grey of 1 bit, interlaced, 8192 x 4097");
+    ASSERT_TRUE(writePng(interlaced, 8192, 4097, {PNG_COLOR_TYPE_GRAY, 1, true}, madeOfStripes));
+    const auto image = Image::readPng(interlaced);
+    ASSERT_TRUE(image);
+    EXPECT_TRUE(image == readAtOnce(interlaced));
 }
 
 TEST(PngTest, PictureClaimingToBeHugeCostsWhatItsDataDecodesTo) {
@@ -222,6 +270,23 @@ TEST(PngTest, PictureClaimingToBeHugeCostsWhatItsDataDecodesTo) {
     EXPECT_EQ(tall->at(4095, 4096), (Colour4{0, 0, 0, 0}));
     EXPECT_EQ(tall->at(0, 4095), (Colour4{255, 255, 255, 255}));
     EXPECT_EQ(tall->at(7, 200), (Colour4{200, 200, 200, 200}));
+}
+
+TEST(PngTest, ImageDataLeftAfterTheRowsThatTheHeaderClaimsIsDamage) {
+    const TemporaryFolder folder;
+    for (const bool interlaced : {false, true}) {
+        SCOPED_TRACE(interlaced ? "interlaced" : "plain");
+        const std::string whole = folder / "whole.png";
+        ASSERT_TRUE(writePng(whole, 64, 32, {PNG_COLOR_TYPE_RGB_ALPHA, 8, interlaced}));
+        ASSERT_TRUE(Image::readPng(whole));
+        const std::string bytes = readFile(whole).value();
+        // Whose first row begins with a filter, as a real one does.
+        folder.write("wide.png", claimingSize(bytes, 1024, 1));
+        EXPECT_FALSE(Image::readPng(folder / "wide.png"));
+        if (interlaced) continue;
+        folder.write("short.png", claimingHeight(bytes, 31));
+        EXPECT_FALSE(Image::readPng(folder / "short.png"));
+    }
 }
 
 }  // namespace

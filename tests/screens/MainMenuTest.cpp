@@ -2,6 +2,7 @@
 
 #include "ScreenTest.h"
 #include "io/Files.h"
+#include "io/Image.h"
 #include "screens/credits/myCrSlide.h"
 #include "screens/menu/myCloud.h"
 #include "services/myCloudDialog.h"
@@ -205,8 +206,12 @@ TEST_F(DamagedPictureTest, MainMenuKeepsItsButtonsWhereTheyAreWithThePictureWhol
         const std::string bytes = readFile(resources / name).value();
         return std::optional(bytes.substr(0, bytes.size() / 2));
     };
+    const auto claiming = [&](std::uint32_t width, std::uint32_t height) {
+        return std::optional(
+            claimingSize(readFile(resources / "img/logo.png").value(), width, height));
+    };
     // The box is laid out in the logo's units; the buttons come from an atlas. The header of a
-    // damaged file may claim any size.
+    // damaged file may claim any size, also one that its data would fill with rows to spare.
     const struct {
         std::string name;
         const char* damage;
@@ -218,6 +223,7 @@ TEST_F(DamagedPictureTest, MainMenuKeepsItsButtonsWhereTheyAreWithThePictureWhol
         {"img/logo.png", "claiming 16384 x 16384 in 33 KB", pngClaiming(16384, 16384, 33 << 10)},
         {"img/logo.png", "claiming 4096 x 1", pngClaiming(4096, 1)},
         {"img/logo.png", "claiming 2 x 1", pngClaiming(2, 1)},
+        {"img/logo.png", "claiming 16384 x 1 over its rows", claiming(16384, 1)},
         {"img/gui_atlas_2.png", "cut short", cut("img/gui_atlas_2.png")},
     };
     const long peak = peakMemory();
@@ -241,6 +247,29 @@ TEST_F(DamagedPictureTest, MainMenuKeepsItsButtonsWhereTheyAreWithThePictureWhol
 
         resources.write(name, whole);
     }
+}
+
+TEST_F(DamagedPictureTest, MainMenuKeepsItsButtonsWhereTheyAreWhateverTheSizeOfItsLogo) {
+    openMainMenu();
+    const auto places = buttonPlaces();
+    const std::string whole = readFile(resources / "img/logo.png").value();
+    for (const auto& [width, height] : {std::pair{16384, 1}, {1, 16384}, {1, 1}, {3000, 2000}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        std::filesystem::remove(resources / "img/logo.png");
+        ASSERT_TRUE(Image::blank(width, height).writePng(resources / "img/logo.png"));
+        openMainMenu();
+        EXPECT_EQ(buttonPlaces(), places);
+        // Within the width that the real one is drawn in.
+        auto sprites = findAll<Sprite>();
+        std::erase_if(sprites, [](const Sprite* sprite) {
+            return !sprite->getFrame()->name.ends_with("img/logo.png");
+        });
+        ASSERT_EQ(sprites.size(), 1U);
+        EXPECT_LE(sprites.front()->getBoxOnScreen().size.width, at(1, 0).x);
+        game->press("info_btn_n.png");
+        game->waitForScene("myCreditsScene");
+    }
+    resources.write("img/logo.png", whole);
 }
 
 using MainMenuLayoutTest = BilingualTest;

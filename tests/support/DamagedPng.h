@@ -53,6 +53,12 @@ inline std::string claimingHeight(std::string png, std::uint32_t height) {
     return png;
 }
 
+/// The PNG file `png` with a header that claims `width` × `height`, checksum and all.
+inline std::string claimingSize(std::string png, std::uint32_t width, std::uint32_t height) {
+    png.replace(16, 4, png_bytes::bigEndian(width));
+    return claimingHeight(std::move(png), height);
+}
+
 /// The most memory that the process has held so far, in bytes.
 inline long peakMemory() {
     rusage usage{};

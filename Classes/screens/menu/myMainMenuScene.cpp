@@ -1,5 +1,6 @@
 #include "screens/menu/myMainMenuScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 
@@ -25,8 +26,9 @@ constexpr int kTagZ = 3;
 constexpr int kHandleZ = 5;
 constexpr int kButtonsZ = 10;
 
-/// The logo as drawn for a window 768 wide. The box is laid out in its units, so a logo that
-/// cannot be read stands in at this size and leaves every button where it belongs.
+/// The logo as drawn for a window 768 wide, and as baked for any window. The box is laid out in
+/// its units, so a logo that cannot be read stands in at this size, and one of another size is
+/// drawn to fit within it, and either leaves every button where it belongs.
 constexpr Size kDrawnLogo{768, 340};
 constexpr float kDrawnForWidth = 768;
 
@@ -103,11 +105,12 @@ myMainMenuScene::myMainMenuScene() {
     reseedRandom();
     addSky();
     const float scale = mgr->winSize.width / kDrawnForWidth;
-    const auto logo = add(Sprite::fromFile(
-        myPlatform::extPath("img/logo.png"),
-        Size{std::round(kDrawnLogo.width * scale), std::round(kDrawnLogo.height * scale)}));
+    const Size drawn{std::round(kDrawnLogo.width * scale), std::round(kDrawnLogo.height * scale)};
+    const auto logo = add(Sprite::fromFile(myPlatform::extPath("img/logo.png"), drawn));
     logo->setPosition(mgr->winSize.at(0.5f, 0.83f));
-    addBox(logo->getSize());
+    if (const Size size = logo->getSize(); size != drawn)
+        logo->setScale(std::min(drawn.width / size.width, drawn.height / size.height));
+    addBox(drawn);
     add(make<myMenuPenguin>())->setPosition(mgr->winSize.at(0.15f, 0.2f));
     mgr->setMusicOn(mgr->musicOn);
     myPlatform::checkUpdateFromICloud();
