@@ -2,7 +2,7 @@
 
 SIZE ?= 768x1024
 FUZZ_SECONDS ?= 600
-FUZZERS = profile level block picture list font wave texts
+FUZZERS = profile level block picture list font wave music texts
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find engine Classes desktop jni tools tests bench -name '*.cpp' -o -name '*.h')
 CONFIGURE = -DFLOEGLIDE_SIZE=$(SIZE) -DCMAKE_COMPILE_WARNING_AS_ERROR=$(if $(CI),ON,OFF) --log-level=WARNING

@@ -54,11 +54,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace floe;
     const std::string bytes(asBytes(data, size));
     const auto list = PropertyList::parse(bytes);
+    // What ours refuses may be too deep or too large for libplist to read safely; XML with a
+    // byte-order mark or CR line ends is read as an XML reader reads it, not as libplist would.
+    const bool binary = plist_is_binary(bytes.data(), static_cast<std::uint32_t>(size)) != 0;
+    const bool asItIs =
+        binary || (!bytes.starts_with("\xEF\xBB\xBF") && bytes.find('\r') == std::string::npos);
+    if (!list || !asItIs) return 0;
     plist_t root = nullptr;
-    plist_from_xml(bytes.data(), static_cast<std::uint32_t>(bytes.size()), &root);
-    require(list.has_value() == (root != nullptr), "a list where libplist makes one");
-    if (!root) return 0;
-    // Side by side, without a recursion of our own, which a deep list would overrun.
+    plist_from_memory(bytes.data(), static_cast<std::uint32_t>(size), &root);
+    require(root != nullptr, "a list only where libplist makes one");
+    // Side by side, without a recursion of our own.
     std::vector<std::pair<const PropertyList*, plist_t>> pending = {{&*list, root}};
     while (!pending.empty()) {
         const auto [value, node] = pending.back();

@@ -41,6 +41,8 @@ std::optional<Image> readAtOnce(const std::string& bytes) {
     png_image png{.version = PNG_IMAGE_VERSION};
     if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
     png.format = PNG_FORMAT_RGBA;
+    // Ours takes a file of 16 bits a channel that names no gamma as sRGB, as viewers do.
+    png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
     if (png.width > kLongestSide || png.height > kLongestSide) {
         png_image_free(&png);
         return std::nullopt;
