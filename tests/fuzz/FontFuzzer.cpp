@@ -15,14 +15,15 @@ HeadlessHost& headless() {
     return host;
 }
 
-/// Every number that follows " id=", as a glyph's line gives its character.
+/// Every number that follows "id=" after a space or a tab, as a glyph's line gives its character.
 std::vector<char32_t> idsIn(std::string_view bytes) {
-    constexpr std::string_view kMarker = " id=";
+    constexpr std::string_view kKey = "id=";
     std::vector<char32_t> ids;
-    for (auto at = bytes.find(kMarker); at != std::string_view::npos;
-         at = bytes.find(kMarker, at + 1)) {
+    for (auto at = bytes.find(kKey, 1); at != std::string_view::npos;
+         at = bytes.find(kKey, at + 1)) {
+        if (bytes[at - 1] != ' ' && bytes[at - 1] != '\t') continue;
         int id = 0;
-        const char* first = bytes.data() + at + kMarker.size();
+        const char* first = bytes.data() + at + kKey.size();
         if (std::from_chars(first, bytes.data() + bytes.size(), id).ec == std::errc{})
             ids.push_back(static_cast<char32_t>(id));
     }

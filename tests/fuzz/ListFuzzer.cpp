@@ -22,7 +22,7 @@ bool tells(const std::string& text, Number number) {
 }
 
 /// Whether one value holds what libplist made of the same bytes: the same texts, numbers and flags,
-/// and the same elements or entries, in order.
+/// the same elements in order, and the same entries under the same keys.
 bool holdsWhatLibplistMade(const PropertyList& value, plist_t node) {
     switch (plist_get_node_type(node)) {
         case PLIST_STRING: return value.text() == plist_get_string_ptr(node, nullptr);
