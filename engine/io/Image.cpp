@@ -69,9 +69,6 @@ struct Reading {
     explicit Reading(const std::string& path) : file(openPicture(path, bytes)) {
         if (!file) return;
         png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, stop, ignore);
-#ifdef FLOEGLIDE_FUZZ_WITHOUT_PNG_CHECKSUMS
-        png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
-#endif
         if (png) info = png_create_info_struct(png);
         if (info) png_init_io(png, file);
     }
@@ -114,6 +111,9 @@ std::vector<Colour4> spread(const std::vector<Colour4>& passes, png_uint_32 widt
 bool readRows(const Reading& reading, Image& image, std::vector<Colour4>& passRow) {
     png_structp png = reading.png;
     png_infop info = reading.info;
+#ifdef FLOEGLIDE_FUZZ_WITHOUT_PNG_CHECKSUMS
+    png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+#endif
     if (setjmp(png_jmpbuf(png))) return false;
     png_read_info(png, info);
     const png_uint_32 width = png_get_image_width(png, info);
