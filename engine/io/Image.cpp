@@ -108,7 +108,8 @@ std::vector<Colour4> spread(const std::vector<Colour4>& passes, png_uint_32 widt
 
 /// Reads the rows in 8-bit RGBA through the transforms of libpng's simplified reader, one pass
 /// after another if interlaced. Holds no object that a jump out of libpng would have to destroy.
-bool readRows(const Reading& reading, Image& image, std::vector<Colour4>& passRow) {
+bool readRows(const Reading& reading, png_uint_32 longestSide, Image& image,
+              std::vector<Colour4>& passRow) {
     png_structp png = reading.png;
     png_infop info = reading.info;
 #ifdef FLOEGLIDE_FUZZ_WITHOUT_PNG_CHECKSUMS
@@ -118,8 +119,7 @@ bool readRows(const Reading& reading, Image& image, std::vector<Colour4>& passRo
     png_read_info(png, info);
     const png_uint_32 width = png_get_image_width(png, info);
     const png_uint_32 height = png_get_image_height(png, info);
-    constexpr auto kLongest = static_cast<png_uint_32>(Image::kLongestSide);
-    if (width > kLongest || height > kLongest ||
+    if (width > longestSide || height > longestSide ||
         !couldHold(reading.bytes, height, png_get_rowbytes(png, info)))
         return false;
 
@@ -166,22 +166,21 @@ bool readHeader(const Reading& reading) {
 
 }  // namespace
 
-std::optional<Image> Image::readPng(const std::string& path) {
+std::optional<Image> Image::readPng(const std::string& path, int longestSide) {
     const Reading reading(path);
     if (!reading.isOpen()) return std::nullopt;
     Image image;
     std::vector<Colour4> passRow;
-    if (!readRows(reading, image, passRow)) return std::nullopt;
+    const auto longest = static_cast<png_uint_32>(std::clamp(longestSide, 0, kLongestSide));
+    if (!readRows(reading, longest, image, passRow)) return std::nullopt;
     return image;
 }
 
 std::optional<Size> Image::readPngSize(const std::string& path) {
     const Reading reading(path);
     if (!reading.isOpen() || !readHeader(reading)) return std::nullopt;
-    const png_uint_32 width = png_get_image_width(reading.png, reading.info);
-    const png_uint_32 height = png_get_image_height(reading.png, reading.info);
-    if (width > kLongestSide || height > kLongestSide) return std::nullopt;
-    return Size{static_cast<float>(width), static_cast<float>(height)};
+    return Size{static_cast<float>(png_get_image_width(reading.png, reading.info)),
+                static_cast<float>(png_get_image_height(reading.png, reading.info))};
 }
 
 Image Image::blank(int width, int height) {

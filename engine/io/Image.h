@@ -13,11 +13,12 @@ struct Image {
     /// The longest side of a picture that is read at all.
     static constexpr int kLongestSide = 16384;
 
-    /// None for a missing or damaged file, and for what is no regular file or is larger than any
-    /// picture could be.
-    static std::optional<Image> readPng(const std::string& path);
-    /// What the file's header says, even when the pixels after it are damaged. None if the header
-    /// itself cannot be read.
+    /// None for a missing or damaged file, for what is no regular file or is larger than any
+    /// picture could be, and for a picture with a side longer than `longestSide`, whose rows are
+    /// then never decoded.
+    static std::optional<Image> readPng(const std::string& path, int longestSide = kLongestSide);
+    /// What the file's header says, even when the pixels after it are damaged or the picture is
+    /// too large to read. None if the header itself cannot be read.
     static std::optional<Size> readPngSize(const std::string& path);
     /// Transparent.
     static Image blank(int width, int height);

@@ -47,6 +47,42 @@ bool isLargeEnough(const Rect& found, const Rect& area) {
     return areaOf(found) >= std::max(kSmallestHole, kSmallestShare * areaOf(area));
 }
 
+/// The largest rectangle, as `measure` gives it in pixels, of blocks within `columns` and `rows`
+/// that all `count`; of equal ones, the first to end, in rows and then in columns, and of those
+/// the tallest. Row by row, under the skyline of counting blocks that end in the row, whose
+/// rising steps wait on a stack for the first lower one, so that it takes time in proportion to
+/// the blocks: each is pushed and popped once.
+template <class Counts, class Measure>
+Rect largestOfBlocks(std::pair<int, int> columns, std::pair<int, int> rows, int width, Counts count,
+                     Measure measure) {
+    const auto [left, right] = columns;
+    Rect best;
+    std::vector<int> depths(width);
+    struct Step {
+        int from;
+        int depth;
+    };
+    std::vector<Step> rising;
+    for (int row = rows.first; row < rows.second; ++row) {
+        rising.clear();
+        for (int x = left; x <= right; ++x) {
+            int depth = 0;
+            if (x < right) depth = depths[x] = count(row, x) ? depths[x] + 1 : 0;
+            int from = x;
+            while (!rising.empty() && rising.back().depth >= depth) {
+                const Step step = rising.back();
+                rising.pop_back();
+                const Rect found =
+                    measure(step.from, row + 1 - step.depth, x - step.from, step.depth);
+                if (areaOf(found) > areaOf(best)) best = found;
+                from = step.from;
+            }
+            if (depth > 0) rising.push_back({from, depth});
+        }
+    }
+    return best;
+}
+
 /// Calls `run` with the runs of inked blocks in a band of rows, joined across gaps that cost less
 /// than another rectangle.
 template <class Run>
@@ -93,22 +129,12 @@ AlphaMap AlphaMap::allClear() {
 
 Rect AlphaMap::findHole(const Rect& area) const {
     if (allClear_) return area;
-    const auto [left, right] = blocksWithin(area.origin.x, area.right(), columns_);
-    const auto [first, end] = blocksWithin(area.origin.y, area.top(), rows_);
-    Rect best;
-    // For each column, how many clear blocks end in the current row.
-    std::vector<int> depths(columns_);
-    for (int row = first; row < end; ++row) {
-        for (int x = left; x < right; ++x) {
-            depths[x] = ink_[row * columns_ + x] ? 0 : depths[x] + 1;
-            int depth = depths[x];
-            for (int from = x; from >= left && depths[from] > 0; --from) {
-                depth = std::min(depth, depths[from]);
-                const Rect hole = insideOfBlocks(from, row + 1 - depth, x + 1 - from, depth);
-                if (areaOf(hole) > areaOf(best)) best = hole;
-            }
-        }
-    }
+    const auto columns = blocksWithin(area.origin.x, area.right(), columns_);
+    const auto rows = blocksWithin(area.origin.y, area.top(), rows_);
+    const Rect best = largestOfBlocks(
+        columns, rows, columns_,
+        [&](int row, int x) { return !ink_[static_cast<std::size_t>(row) * columns_ + x]; },
+        insideOfBlocks);
     return isLargeEnough(best, area) ? best : Rect{};
 }
 
@@ -183,37 +209,14 @@ std::vector<Rect> AlphaMap::findInk(const Rect& area, const Rect& hole) const {
 }
 
 Rect AlphaMap::findSolid(const Rect& area) const {
-    const auto [left, right] = blocksWithin(area.origin.x, area.right(), columns_);
-    const auto [first, end] = blocksWithin(area.origin.y, area.top(), rows_);
-    Rect best;
-    // Row by row, the largest rectangle under the skyline of opaque blocks that end in the row,
-    // whose rising steps wait on a stack for the first lower one.
-    std::vector<int> depths(columns_);
-    struct Step {
-        int from;
-        int depth;
-    };
-    std::vector<Step> rising;
-    for (int row = first; row < end; ++row) {
-        rising.clear();
-        for (int x = left; x <= right; ++x) {
-            int depth = 0;
-            if (x < right) {
-                const bool opaque = solid_[static_cast<std::size_t>(row) * columns_ + x] == kOpaque;
-                depth = depths[x] = opaque ? depths[x] + 1 : 0;
-            }
-            int from = x;
-            while (!rising.empty() && rising.back().depth >= depth) {
-                const Step step = rising.back();
-                rising.pop_back();
-                const Rect found =
-                    pixelsOfBlocks(step.from, row + 1 - step.depth, x - step.from, step.depth);
-                if (areaOf(found) > areaOf(best)) best = found;
-                from = step.from;
-            }
-            if (depth > 0) rising.push_back({from, depth});
-        }
-    }
+    const auto columns = blocksWithin(area.origin.x, area.right(), columns_);
+    const auto rows = blocksWithin(area.origin.y, area.top(), rows_);
+    const Rect best = largestOfBlocks(
+        columns, rows, columns_,
+        [&](int row, int x) {
+            return solid_[static_cast<std::size_t>(row) * columns_ + x] == kOpaque;
+        },
+        pixelsOfBlocks);
     return isLargeEnough(best, area) ? best : Rect{};
 }
 

@@ -20,6 +20,9 @@ Texture::~Texture() {
 }
 
 void Texture::upload(const Image& image) {
+    // What an earlier call left, so that the error read after the upload is the upload's own.
+    while (glGetError() != GL_NO_ERROR) {
+    }
     glGenTextures(1, &name_);
     // Clamped and without mipmaps, as ES 2.0 asks of sizes that are no power of two.
     bind(true);
@@ -27,6 +30,7 @@ void Texture::upload(const Image& image) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.pixels.data());
+    uploaded_ = glGetError() == GL_NO_ERROR;
 }
 
 void Texture::bind(bool filtered) const {

@@ -40,6 +40,9 @@ public:
     Size getSize() const { return size_; }
     /// For a picture that could not be had, which was reported when it was asked for.
     bool isStandIn() const { return standIn_; }
+    /// Whether the GL took the pixels it was last given, which it refuses when out of memory or
+    /// when they are larger than it can hold.
+    bool isUploaded() const { return uploaded_; }
     unsigned getName() const { return name_; }
 
 protected:
@@ -54,6 +57,7 @@ private:
     AlphaMap alphaMap_;
     unsigned name_ = 0;
     bool standIn_ = false;
+    bool uploaded_ = false;
 };
 
 }  // namespace floe

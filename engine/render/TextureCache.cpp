@@ -1,10 +1,13 @@
 #include "render/TextureCache.h"
 
+#include <GLES2/gl2.h>
+
 #include <algorithm>
 #include <chrono>
 #include <future>
 
 #include "core/Report.h"
+#include "core/Text.h"
 #include "io/Files.h"
 #include "render/Canvas.h"
 
@@ -14,41 +17,65 @@ namespace {
 /// How long the loading waits on one picture before it looks whether another is done.
 constexpr std::chrono::milliseconds kPatience{1};
 
+constexpr const char* kDamaged = "missing or damaged image";
+
 /// Touches nothing of the engine, so it may run on any thread.
-std::optional<Image> decodePixels(const std::string& fullPath) {
-    auto image = Image::readPng(fullPath);
+std::optional<Image> decodePixels(const std::string& fullPath, int longestSide) {
+    auto image = Image::readPng(fullPath, longestSide);
     if (image) image->premultiply();
     return image;
 }
 
+bool fits(Size size, int longestSide) {
+    const auto side = static_cast<float>(longestSide);
+    return size.width <= side && size.height <= side;
+}
+
 /// The header of a file that cannot be decoded may claim any size, so it counts only where the
-/// caller names none.
+/// caller names none, and only as far as a picture that is read at all could be.
 Size standInSize(const std::string& path, std::optional<Size> named) {
     if (named) return *named;
-    return Image::readPngSize(resourcePath(path)).value_or(TextureCache::kUnknownSize);
+    const auto size = Image::readPngSize(resourcePath(path));
+    return size && fits(*size, Image::kLongestSide) ? *size : TextureCache::kUnknownSize;
 }
 
 }  // namespace
 
-std::optional<TextureCache::Decoded> TextureCache::decode(const std::string& fullPath) {
-    auto pixels = decodePixels(fullPath);
-    if (!pixels) return std::nullopt;
+TextureCache::Decoded TextureCache::decode(const std::string& fullPath, int longestSide) {
+    auto pixels = decodePixels(fullPath, longestSide);
+    if (!pixels) {
+        // A picture too large is refused by its header, before its rows are decoded.
+        const auto size = Image::readPngSize(fullPath);
+        if (!size || fits(*size, longestSide)) return {.fault = kDamaged};
+        return {.fault = formatText("image of %.0f x %.0f, larger than the largest texture of %i",
+                                    size->width, size->height, longestSide)};
+    }
     // Its alpha map takes about a third as long as the upload, so it is made where it was decoded.
     AlphaMap alphaMap(*pixels);
-    return Decoded{std::move(*pixels), std::move(alphaMap)};
+    return {std::move(pixels), std::move(alphaMap)};
+}
+
+int TextureCache::longestSide() {
+    if (longestSide_ == 0) {
+        GLint largest = 0;
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+        // A GL that does not say is left to refuse the upload.
+        longestSide_ = largest > 0 ? std::min(largest, Image::kLongestSide) : Image::kLongestSide;
+    }
+    return longestSide_;
 }
 
 Ref<Texture> TextureCache::load(const std::string& path, std::optional<Size> standIn) {
     const auto found = textures_.find(resourcePath(path));
     return found != textures_.end() ? found->second
-                                    : add(path, decode(resourcePath(path)), standIn);
+                                    : add(path, decode(resourcePath(path), longestSide()), standIn);
 }
 
 void TextureCache::preload(const std::vector<std::string>& paths) {
-    std::map<std::string, std::future<std::optional<Decoded>>> decoding;
+    std::map<std::string, std::future<Decoded>> decoding;
     for (const std::string& path : paths) {
         if (textures_.contains(resourcePath(path))) continue;
-        decoding[path] = std::async(std::launch::async, decode, resourcePath(path));
+        decoding[path] = std::async(std::launch::async, decode, resourcePath(path), longestSide());
     }
     // In the order they are done: the others are uploaded while the largest is still decoding.
     while (!decoding.empty()) {
@@ -64,19 +91,24 @@ void TextureCache::preload(const std::vector<std::string>& paths) {
     }
 }
 
-Ref<Texture> TextureCache::add(const std::string& path, std::optional<Decoded> decoded,
+Ref<Texture> TextureCache::add(const std::string& path, Decoded decoded,
                                std::optional<Size> standIn) {
     Ref<Texture>& texture = textures_[resourcePath(path)];
-    if (!decoded) {
-        reportMissing(path, "missing or damaged image");
+    if (!decoded.pixels) {
+        reportMissing(path, decoded.fault);
         return texture = make<Texture>(standInSize(path, standIn));
     }
-    const auto reload = [path] {
-        if (auto image = decodePixels(resourcePath(path))) return std::move(*image);
-        reportMissing(path, "missing or damaged image");
+    const auto reload = [path, longestSide = longestSide()] {
+        if (auto image = decodePixels(resourcePath(path), longestSide)) return std::move(*image);
+        reportMissing(path, kDamaged);
         return Image::blank(1, 1);
     };
-    return texture = make<Texture>(decoded->pixels, std::move(decoded->alphaMap), reload);
+    texture = make<Texture>(*decoded.pixels, std::move(decoded.alphaMap), reload);
+    if (!texture->isUploaded()) {
+        reportMissing(path, "image that the GL did not take");
+        texture = make<Texture>(standIn.value_or(decoded.pixels->getSize()));
+    }
+    return texture;
 }
 
 void TextureCache::purgeUnused() {
