@@ -31,6 +31,10 @@ BlockFile::Piece readPiece(ByteReader& in, int key) {
 
 }  // namespace
 
+// The board's sides, its season's letter, and the most pieces, each a text and three int32.
+const std::size_t kLargestBlockFile =
+    4 + 4 + 1 + 4 + std::size_t{kMaxPieces} * (4 + ByteReader::kMaxTextLength + 3 * 4);
+
 Parsed<BlockFile> readBlockFile(std::string_view bytes) {
     ByteReader in(bytes);
     BlockFile puzzle;

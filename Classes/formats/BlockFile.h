@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,9 @@ struct BlockFile {
 
     bool operator==(const BlockFile&) const = default;
 };
+
+/// The most that `readBlockFile` takes whole.
+extern const std::size_t kLargestBlockFile;
 
 Parsed<BlockFile> readBlockFile(std::string_view bytes);
 std::string writeBlockFile(const BlockFile& puzzle);

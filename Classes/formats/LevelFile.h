@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +82,9 @@ struct LevelFile {
 
     bool operator==(const LevelFile&) const = default;
 };
+
+/// The most that `readLevelFile` takes whole; there is no sound level that is longer.
+extern const std::size_t kLargestLevelFile;
 
 std::string levelFileName(int index);
 Parsed<LevelFile> readLevelFile(std::string_view bytes, bool race);

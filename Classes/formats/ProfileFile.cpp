@@ -9,8 +9,6 @@ namespace floe {
 namespace {
 
 constexpr int kVersion = 1;
-constexpr int kMostLines = 1000;
-constexpr int kLongestName = 63;
 /// Far above any real score, and low enough for the sum over all levels.
 constexpr int kLargestValue = 1'000'000;
 
@@ -34,7 +32,7 @@ std::optional<ProfileFile::Achievement> parseAchievementLine(const std::string& 
 template <class Entry, class Parser>
 void readLines(ByteReader& reader, int addend, Parser parse, std::vector<Entry>& entries,
                std::string& damage) {
-    const int count = reader.int32(0, kMostLines, "line count");
+    const int count = reader.int32(0, kMostProfileLines, "line count");
     for (int position = 0; position < count; ++position) {
         const std::string line = reader.scrambledText(position + addend);
         if (!reader.ok()) return;
@@ -80,10 +78,16 @@ SalvagedProfile readProfileFile(std::string_view bytes) {
     readLines(reader, profileLevelAddend, parseLevelLine, profile.levels, result.damage);
     readLines(reader, profileAchievementAddend, parseAchievementLine, profile.achievements,
               result.damage);
-    const std::string_view name = reader.bytes(reader.int32(1, kLongestName + 1, "name length"));
-    profile.name = name.substr(0, std::min<std::size_t>(name.find('\0'), kLongestName));
+    const std::string_view name =
+        reader.bytes(reader.int32(1, kLongestProfileName + 1, "name length"));
+    profile.name = name.substr(0, std::min<std::size_t>(name.find('\0'), kLongestProfileName));
     profile.mapScreen = reader.int32(0, static_cast<int>(kSeasons.size()) - 1, "map page");
-    if (!reader.ok()) result.damage = reader.finish(0).error;
+    if (!reader.ok()) {
+        result.damage = reader.finish(0).error;
+    } else if (!reader.atEnd()) {
+        // Nothing follows the map page in a file that the game wrote.
+        result.damage = "stray bytes after its end";
+    }
     return result;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "formats/ByteReader.h"
 #include "formats/Season.h"
 
 namespace floe {
@@ -13,6 +15,14 @@ inline constexpr int profileAchievementAddend = 71;
 
 /// One record a level, and one more that opens when the last race is won.
 inline constexpr int kLevelRecordCount = kLevelCount + 1;
+
+inline constexpr int kMostProfileLines = 1000;
+inline constexpr int kLongestProfileName = 63;
+/// The longest file that the reader takes whole: the version, two lists of the most lines, each
+/// the longest text, the longest name with its NUL, and the map page.
+inline constexpr std::size_t kLargestProfileFile =
+    4 + 2 * (4 + kMostProfileLines * (4 + ByteReader::kMaxTextLength)) +
+    (4 + kLongestProfileName + 1) + 4;
 
 /// A player's progress as "data<slot>.usr" keeps it.
 struct ProfileFile {

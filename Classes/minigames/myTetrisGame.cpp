@@ -21,8 +21,8 @@ constexpr int kDrawsPerMove = 499;
 
 Parsed<BlockFile> loadBlockFile(const std::string& name) {
     if (!isPlainFileName(name)) return {std::nullopt, "not a plain file name"};
-    const auto bytes = readFile(resourcePath("lvl/" + name));
-    if (!bytes) return {std::nullopt, "not found"};
+    const auto bytes = readFile(resourcePath("lvl/" + name), kLargestBlockFile);
+    if (!bytes) return {std::nullopt, bytes.error};
     return readBlockFile(*bytes);
 }
 

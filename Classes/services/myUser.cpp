@@ -19,21 +19,14 @@ std::string profilePath(int slot) {
     return writablePath(formatText("data%i.usr", slot));
 }
 
-/// Copies a damaged file to a name that holds nothing else. False if it could not be kept.
-bool keepIfDamaged(const std::string& path) {
-    if (!fileExists(path)) return true;
-    const auto bytes = readFile(path);
-    if (!bytes) {
-        reportError("not overwriting " + path + ", which cannot be read");
-        return false;
-    }
-    if (readProfileFile(*bytes).damage.empty()) return true;
+FileBytes readProfile(int slot) {
+    return readFile(profilePath(slot), kLargestProfileFile);
+}
 
-    std::string copy = path + ".damaged";
-    for (int number = 2; fileExists(copy) && readFile(copy) != bytes; ++number) {
-        copy = path + ".damaged" + std::to_string(number);
-    }
-    return writeFileSafely(copy, *bytes);
+/// False if the damaged file could not be kept.
+bool keepIfDamaged(int slot) {
+    const FileBytes read = readProfile(slot);
+    return (read && readProfileFile(*read).damage.empty()) || keepDamaged(profilePath(slot), read);
 }
 
 }  // namespace
@@ -47,7 +40,9 @@ myUser::myUser(int slot, std::string name) : slot(slot), name(std::move(name)) {
 
 myUser::myUser(int slot) : slot(slot) {
     loadDefaultData();
-    const auto bytes = readFile(profilePath(slot));
+    const FileBytes bytes = readProfile(slot);
+    if (bytes.fault == FileBytes::unfit)
+        reportMissing(profilePath(slot), "damaged profile: " + bytes.error);
     if (!bytes) return;
     const auto [stored, damage] = readProfileFile(*bytes);
     if (!damage.empty()) reportMissing(profilePath(slot), "damaged profile: " + damage);
@@ -55,7 +50,8 @@ myUser::myUser(int slot) : slot(slot) {
 }
 
 std::unique_ptr<myUser> myUser::userViaIndex(int slot) {
-    return readFile(profilePath(slot)) ? std::make_unique<myUser>(slot) : nullptr;
+    const FileBytes bytes = readProfile(slot);
+    return bytes || bytes.fault == FileBytes::unfit ? std::make_unique<myUser>(slot) : nullptr;
 }
 
 bool myUser::deleteProfile(int slot) {
@@ -111,7 +107,7 @@ void myUser::saveSoon() {
 }
 
 void myUser::saveBy(const std::function<void(const std::string&, const std::string&)>& write) {
-    safeToOverwrite_ = safeToOverwrite_ || keepIfDamaged(profilePath(slot));
+    safeToOverwrite_ = safeToOverwrite_ || keepIfDamaged(slot);
     if (safeToOverwrite_) write(profilePath(slot), writeProfileFile(toFile()));
     myPlatform::putToCloud(slot);
 }

@@ -23,6 +23,7 @@ struct Runtime::Services {
           language(config.language),
           resourceDir(config.resourceDir),
           writableDir(config.writableDir),
+          folderLock(config.writableDir),
           settings(writableDir / "settings.plist"),
           audio(config.mixer ? std::move(config.mixer) : makeSilentMixer()) {
         canvas.setHandingOverEarly(!config.drawsByTiles);
@@ -32,6 +33,7 @@ struct Runtime::Services {
     Language language;
     std::filesystem::path resourceDir;
     std::filesystem::path writableDir;
+    FolderLock folderLock;
     Settings settings;
     Audio audio;
     View view;
@@ -110,6 +112,10 @@ Runtime::~Runtime() {
 void Runtime::launch(std::unique_ptr<Application> application) {
     application_ = std::move(application);
     application_->launched();
+}
+
+bool Runtime::maySave() const {
+    return services_->folderLock.maySave();
 }
 
 bool Runtime::hasEnded() const {

@@ -33,6 +33,9 @@ public:
     void launch(std::unique_ptr<Application> application);
     bool isLaunched() const { return application_ != nullptr; }
     bool hasEnded() const;
+    /// False while another game holds the writable folder: this one plays on but saves nothing,
+    /// and has said so on standard error.
+    bool maySave() const;
 
     void step(float seconds);
     void draw();

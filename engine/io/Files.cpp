@@ -1,31 +1,89 @@
 #include "io/Files.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <future>
-#include <memory>
+#include <utility>
 
 #include "core/Report.h"
 
 namespace floe {
 namespace {
 
-using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
+namespace fs = std::filesystem;
+
+constexpr std::string_view kLockName = "instance.lock";
+/// A save's temporary file is its file's name, this and the number of the process that writes it.
+constexpr std::string_view kTemporaryMark = ".new-";
 
 std::future<void> lastWrite;
+/// Of a folder that another process holds, with a closing separator; empty for none.
+std::string refusedFolder;
+
+/// Closes a descriptor when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+    ~Descriptor() {
+        if (descriptor_ >= 0) close(descriptor_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return descriptor_; }
+    /// False if closing failed, which may be the first word of a failed write.
+    bool release() { return close(std::exchange(descriptor_, -1)) == 0; }
+
+private:
+    int descriptor_;
+};
+
+std::string folderOf(const std::string& path) {
+    return fs::path(path).lexically_normal().remove_filename();
+}
+
+bool isRefused(const std::string& path) {
+    return !refusedFolder.empty() && folderOf(path) == refusedFolder;
+}
+
+/// Whether anything at all, a link that leads nowhere too, has this name.
+bool isTaken(const std::string& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 || errno != ENOENT;
+}
+
+bool isTemporary(const std::string& name) {
+    const auto mark = name.rfind(kTemporaryMark);
+    const auto number = mark + kTemporaryMark.size();
+    return mark != std::string::npos && number < name.size() &&
+           name.find_first_not_of("0123456789", number) == std::string::npos;
+}
 
 bool writeDurably(const std::string& path, std::string_view bytes) {
-    const File file(std::fopen(path.c_str(), "wb"), std::fclose);
-    return file && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
-           std::fflush(file.get()) == 0 && fdatasync(fileno(file.get())) == 0;
+    // A new file of its own, not whatever a leftover of this name is or leads to.
+    unlink(path.c_str());
+    Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (file.get() < 0) return false;
+    while (!bytes.empty()) {
+        const ssize_t written = write(file.get(), bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return fdatasync(file.get()) == 0 && file.release();
 }
 
 bool replaceFile(const std::string& path, std::string_view bytes) {
-    const std::string temporary = path + ".new";
+    const std::string temporary =
+        path + std::string(kTemporaryMark) + std::to_string(static_cast<long>(getpid()));
     if (writeDurably(temporary, bytes) && std::rename(temporary.c_str(), path.c_str()) == 0)
         return true;
     reportError("cannot save " + path + ": " + std::strerror(errno));
@@ -40,25 +98,55 @@ bool fileExists(const std::string& path) {
     return access(path.c_str(), F_OK) == 0;
 }
 
-std::optional<std::string> readFile(const std::string& path) {
+FileBytes readFile(const std::string& path, std::size_t largest) {
     finishWrites();
-    const File file(std::fopen(path.c_str(), "rb"), std::fclose);
-    if (!file) return std::nullopt;
-    std::string bytes;
-    std::array<char, 16384> block{};
-    while (const std::size_t count = std::fread(block.data(), 1, block.size(), file.get())) {
-        bytes.append(block.data(), count);
+    FileBytes read;
+    const auto fail = [&](FileBytes::Fault fault, std::string error) {
+        read.fault = fault;
+        read.error = std::move(error);
+        return read;
+    };
+    // Without O_NONBLOCK a pipe would wait for a writer; the descriptor is looked at, not the name,
+    // so that nothing can be put in the file's place between the two.
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.get() < 0) {
+        return errno == ENOENT ? fail(FileBytes::missing, "not found")
+                               : fail(FileBytes::unreadable, std::strerror(errno));
     }
-    if (std::ferror(file.get())) return std::nullopt;
-    return bytes;
+    struct stat status {};
+    if (fstat(file.get(), &status) != 0) return fail(FileBytes::unreadable, std::strerror(errno));
+    // A folder in a file's place is no damaged file, and is not moved aside as one.
+    if (S_ISDIR(status.st_mode)) return fail(FileBytes::unreadable, std::strerror(EISDIR));
+    if (!S_ISREG(status.st_mode)) return fail(FileBytes::unfit, "not a regular file");
+    const auto tooLarge = [&] {
+        return fail(FileBytes::unfit,
+                    "larger than any such file (" + std::to_string(largest) + " bytes)");
+    };
+    if (static_cast<std::uintmax_t>(status.st_size) > largest) return tooLarge();
+
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
+    std::array<char, 16384> block{};
+    for (;;) {
+        const ssize_t count = ::read(file.get(), block.data(), block.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return fail(FileBytes::unreadable, std::strerror(errno));
+        if (count == 0) break;
+        // It may have grown since it was looked at.
+        if (static_cast<std::size_t>(count) > largest - bytes.size()) return tooLarge();
+        bytes.append(block.data(), static_cast<std::size_t>(count));
+    }
+    read.emplace(std::move(bytes));
+    return read;
 }
 
 bool writeFileSafely(const std::string& path, std::string_view bytes) {
     finishWrites();
-    return replaceFile(path, bytes);
+    return !isRefused(path) && replaceFile(path, bytes);
 }
 
 void writeFileSoon(std::string path, std::string bytes) {
+    if (isRefused(path)) return;
     lastWrite =
         std::async(std::launch::async, [earlier = std::move(lastWrite), path = std::move(path),
                                         bytes = std::move(bytes)]() mutable {
@@ -73,9 +161,54 @@ void finishWrites() {
 
 bool removeFile(const std::string& path) {
     finishWrites();
+    if (isRefused(path)) return false;
     if (unlink(path.c_str()) == 0 || errno == ENOENT) return true;
     reportError("cannot remove " + path + ": " + std::strerror(errno));
     return false;
+}
+
+bool keepDamaged(const std::string& path, const FileBytes& read) {
+    if (read.fault == FileBytes::missing) return true;
+    if (read.fault == FileBytes::unreadable) {
+        reportError("not overwriting " + path + ", which cannot be read: " + read.error);
+        return false;
+    }
+    finishWrites();
+    if (isRefused(path)) return false;
+    std::string copy = path + ".damaged";
+    for (int number = 2; isTaken(copy) && (!read || readFile(copy, read->size()) != *read);
+         ++number) {
+        copy = path + ".damaged" + std::to_string(number);
+    }
+    if (read) return writeFileSafely(copy, *read);
+    if (std::rename(path.c_str(), copy.c_str()) == 0) return true;
+    reportError("cannot keep " + path + " as " + copy + ": " + std::strerror(errno));
+    return false;
+}
+
+FolderLock::FolderLock(std::string folder) : folder_(std::move(folder)) {
+    finishWrites();
+    const std::string path = fs::path(folder_) / kLockName;
+    descriptor_ =
+        open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (descriptor_ < 0) return;
+    if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0) {
+        // What a process that ended in the middle of a save left; nobody else writes here.
+        std::error_code ignored;
+        for (const auto& entry : fs::directory_iterator(folder_, ignored)) {
+            if (isTemporary(entry.path().filename())) fs::remove(entry.path(), ignored);
+        }
+    } else if (errno == EWOULDBLOCK) {
+        maySave_ = false;
+        refusedFolder = folderOf(path);
+        reportError("another game holds " + folder_ + ": this one plays on, but saves nothing");
+    }
+}
+
+FolderLock::~FolderLock() {
+    finishWrites();
+    if (!maySave_) refusedFolder.clear();
+    if (descriptor_ >= 0) close(descriptor_);
 }
 
 }  // namespace floe

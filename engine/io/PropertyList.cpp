@@ -264,7 +264,7 @@ std::string asXmlReadsIt(std::string_view bytes) {
 }  // namespace
 
 PropertyList PropertyList::load(const std::string& name) {
-    auto list = parse(readFile(resourcePath(name)).value_or(""));
+    auto list = parse(readFile(resourcePath(name), kLargestPropertyList).value_or(""));
     if (!list) reportMissing(name, "missing or malformed property list");
     return std::move(list).value_or(PropertyList{});
 }

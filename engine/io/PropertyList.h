@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace floe {
+
+/// libplist takes the length of a list's text in 32 bits, so no list that it reads is longer.
+inline constexpr std::size_t kLargestPropertyList = UINT32_MAX;
 
 /// A value of a property list. Asking for something that is not there gives an empty value, and
 /// texts, numbers and flags convert to one another.

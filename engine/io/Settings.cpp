@@ -8,14 +8,29 @@
 
 namespace floe {
 
+namespace {
+
+FileBytes readSettings(const std::string& path) {
+    return readFile(path, kLargestPropertyList);
+}
+
+std::optional<PropertyList> parse(const FileBytes& bytes) {
+    return bytes ? PropertyList::parse(*bytes) : std::nullopt;
+}
+
+}  // namespace
+
 Settings::Settings(std::string path) : path_(std::move(path)) {
-    if (!fileExists(path_)) return;
-    const auto stored = PropertyList::parse(readFile(path_).value_or(""));
-    if (!stored) {
-        reportError(path_ + ": damaged settings");
-        return;
+    const FileBytes bytes = readSettings(path_);
+    const auto stored = parse(bytes);
+    if (stored) {
+        for (const PropertyList& entry : stored->items()) flags_[entry.key()] = entry.flag();
+    } else if (bytes.fault == FileBytes::unreadable) {
+        reportError(path_ + ": unreadable settings: " + bytes.error);
+    } else if (bytes.fault != FileBytes::missing) {
+        reportError(path_ + ": damaged settings" + (bytes ? "" : ": " + bytes.error));
     }
-    for (const PropertyList& entry : stored->items()) flags_[entry.key()] = entry.flag();
+    safeToOverwrite_ = stored || bytes.fault == FileBytes::missing;
 }
 
 bool Settings::getFlag(const std::string& key, bool fallback) const {
@@ -29,7 +44,12 @@ void Settings::setFlag(const std::string& key, bool value) {
     saved_ = save();
 }
 
-bool Settings::save() const {
+bool Settings::save() {
+    if (!safeToOverwrite_) {
+        const FileBytes bytes = readSettings(path_);
+        safeToOverwrite_ = parse(bytes) || keepDamaged(path_, bytes);
+        if (!safeToOverwrite_) return false;
+    }
     plist_t dictionary = plist_new_dict();
     for (const auto& [key, value] : flags_)
         plist_dict_set_item(dictionary, key.c_str(), plist_new_bool(value));

@@ -8,7 +8,8 @@ namespace floe {
 /// Switches that outlive the run, kept in a property list.
 class Settings {
 public:
-    /// A damaged file is reported and counts as empty.
+    /// A damaged file is reported and counts as empty. It is kept aside, as `keepDamaged` does,
+    /// before it is first saved over; one that cannot be read is never saved over.
     explicit Settings(std::string path);
 
     bool getFlag(const std::string& key, bool fallback) const;
@@ -16,12 +17,14 @@ public:
     void setFlag(const std::string& key, bool value);
 
 private:
-    bool save() const;
+    bool save();
 
     std::string path_;
     std::map<std::string, bool> flags_;
     /// The file holds what `flags_` holds.
     bool saved_ = true;
+    /// Whatever the file holds is sound or has been kept aside.
+    bool safeToOverwrite_ = false;
 };
 
 Settings& settings();

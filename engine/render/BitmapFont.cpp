@@ -71,7 +71,7 @@ std::optional<std::string_view> quotedOf(const Words& words, std::string_view ke
 }  // namespace
 
 BitmapFont::BitmapFont(const std::string& path) {
-    const std::string text = readFile(resourcePath(path)).value_or("");
+    const std::string text = readFile(resourcePath(path), kLargestBitmapFont).value_or("");
     std::istringstream lines(text);
     std::string damage;
     std::size_t glyphLines = 0;

@@ -10,6 +10,10 @@
 
 namespace floe {
 
+/// A line for each of Unicode's characters and for the few others; a glyph's line, with the most
+/// digits in each of its numbers, stays under 256 bytes.
+inline constexpr std::size_t kLargestBitmapFont = (0x110000 + 4) * 256;
+
 /// Glyphs drawn beforehand: a text ".fnt" file and the one image that it names. Each line is a tag
 /// and fields `key=value`, parted by spaces or tabs; a quoted value may hold spaces.
 class BitmapFont : public Font {

@@ -359,7 +359,7 @@ TEST_F(DrawingTest, FirstLabelOfASceneFindsRoomForItsGlyphsReady) {
 
 TEST_F(DrawingTest, PictureThatCannotBeReadKeepsTheSizeItShouldHave) {
     writeImage("whole.png", kRedFill, kRedFill);
-    const std::string bytes = readFile(folder / "whole.png").value();
+    const std::string bytes = readFile(folder / "whole.png", SIZE_MAX).value();
     folder.write("cut.png", bytes.substr(0, bytes.size() / 2));
     // Short of the header, which holds the size.
     folder.write("stub.png", bytes.substr(0, 20));

@@ -3,9 +3,11 @@
 #include <cstdlib>
 
 #include "audio/Audio.h"
+#include "audio/Wave.h"
 #include "core/Report.h"
 #include "io/Files.h"
 #include "io/Image.h"
+#include "io/PropertyList.h"
 #include "io/Settings.h"
 #include "render/BitmapFont.h"
 #include "render/FrameCache.h"
@@ -99,7 +101,8 @@ TEST_F(DeviceTest, MissingTruncatedOrMalformedFileGivesOneLineAndNoCrash) {
         std::vector<std::pair<std::string, Spoil>> damages = {};
     };
     const std::string baked = FLOEGLIDE_RESOURCES "/";
-    folder.write("fonts/Andika-Regular.ttf", *readFile(baked + "fonts/Andika-Regular.ttf"));
+    folder.write("fonts/Andika-Regular.ttf",
+                 *readFile(baked + "fonts/Andika-Regular.ttf", SIZE_MAX));
     const auto atlasWidth =
         static_cast<long>(Image::readPngSize(baked + "img/shared_atlas_1.png")->width);
     const auto moveFirstFrame = [](const std::function<void(std::vector<long>&)>& change) {
@@ -135,7 +138,7 @@ TEST_F(DeviceTest, MissingTruncatedOrMalformedFileGivesOneLineAndNoCrash) {
         // An atlas or a font names a picture beside it, which lies beside its copies too, whole.
         const auto picture = std::filesystem::path(sample).replace_extension(".png");
         const bool namesPicture = picture != sample && fileExists(baked + picture.string());
-        const std::string whole = readFile(baked + kind.sample).value();
+        const std::string whole = readFile(baked + kind.sample, SIZE_MAX).value();
         auto damages = kind.damages;
         damages.emplace_back("cut", [](auto& bytes) { return bytes.substr(0, 30); });
         damages.emplace_back("junk", [](auto&) { return "<plist><array><true/></array></plist>"; });
@@ -146,7 +149,7 @@ TEST_F(DeviceTest, MissingTruncatedOrMalformedFileGivesOneLineAndNoCrash) {
             if (namesPicture)
                 folder.write(
                     kind.stem + std::filesystem::path(name).replace_extension(".png").string(),
-                    *readFile(baked + picture.string()));
+                    *readFile(baked + picture.string(), SIZE_MAX));
             names.push_back(name);
         }
         for (const std::string& name : names) {
@@ -190,8 +193,8 @@ TEST_F(DeviceTest, EveryBakedAtlasFontAndEffectOpensWithoutALine) {
 }
 
 TEST_F(EngineTest, EveryCutOfABitmapFontIsReportedOnce) {
-    const std::string whole = *readFile(FLOEGLIDE_RESOURCES "/fonts/BT.fnt");
-    folder.write("cut/BT.png", *readFile(FLOEGLIDE_RESOURCES "/fonts/BT.png"));
+    const std::string whole = *readFile(FLOEGLIDE_RESOURCES "/fonts/BT.fnt", kLargestBitmapFont);
+    folder.write("cut/BT.png", *readFile(FLOEGLIDE_RESOURCES "/fonts/BT.png", SIZE_MAX));
     // Cut within its last number, or before its last line end, the file is a whole font still.
     const std::size_t cuts = whole.rfind('=') + 2;
     ::testing::internal::CaptureStderr();
@@ -218,8 +221,8 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 }
 
 TEST_F(EngineTest, BitmapFontsWrittenByHandReadAsTheBakedOne) {
-    const std::string baked = *readFile(FLOEGLIDE_RESOURCES "/fonts/BT.fnt");
-    const std::string page = *readFile(FLOEGLIDE_RESOURCES "/fonts/BT.png");
+    const std::string baked = *readFile(FLOEGLIDE_RESOURCES "/fonts/BT.fnt", SIZE_MAX);
+    const std::string page = *readFile(FLOEGLIDE_RESOURCES "/fonts/BT.png", SIZE_MAX);
     folder.write("BT.fnt", baked);
     std::string spaced = replaced(baked, R"(file="BT.png")", R"(file="B T.png")");
     spaced = replaced(spaced, "char id=43 ", R"(char id=43 letter=""" )");
@@ -285,7 +288,7 @@ protected:
 };
 
 TEST_F(TrustingMixerTest, SoundThatCannotBeDecodedIsReportedOnceAndNeverReachesAMixer) {
-    const std::string whole = *readFile(std::string(FLOEGLIDE_RESOURCES "/") + kLoop);
+    const std::string whole = *readFile(std::string(FLOEGLIDE_RESOURCES "/") + kLoop, kLargestWave);
     std::string noChannels = whole;
     noChannels.replace(noChannels.find("fmt ") + 10, 2, std::string(2, '\0'));
     const std::vector<std::pair<std::string, std::string>> damaged = {
@@ -324,10 +327,10 @@ TEST(Files, WritesInTheBackgroundLandInOrderAndBeforeAnythingElse) {
         for (int number = 1; number <= 5; ++number) writeFileSoon(path, std::to_string(number));
     };
     writeSeveral();
-    EXPECT_EQ(readFile(path), "5");
+    EXPECT_EQ(readFile(path, SIZE_MAX), "5");
     writeSeveral();
     writeFileSafely(path, "last");
-    EXPECT_EQ(readFile(path), "last");
+    EXPECT_EQ(readFile(path, SIZE_MAX), "last");
     writeSeveral();
     removeFile(path);
     EXPECT_FALSE(fileExists(path));
@@ -338,7 +341,7 @@ TEST(Settings, SurviveARestartAndADamagedFileGivesTheDefaults) {
     Settings(folder / "s").setFlag("on", false);
     EXPECT_FALSE(Settings(folder / "s").getFlag("on", true));
 
-    folder.write("s", readFile(folder / "s")->substr(0, 200));
+    folder.write("s", readFile(folder / "s", kLargestPropertyList)->substr(0, 200));
     ::testing::internal::CaptureStderr();
     EXPECT_TRUE(Settings(folder / "s").getFlag("on", true));
     EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("damaged settings"));

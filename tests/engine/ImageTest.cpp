@@ -243,7 +243,7 @@ TEST(PngTest, PictureClaimingToBeHugeCostsWhatItsDataDecodesTo) {
     folder.write("short.png", pngClaiming(kWidth, kWidth, 33 << 10));
     for (const std::string name : {"real", "real-interlaced"}) {
         folder.write(name + "-claiming.png",
-                     claimingHeight(readFile(folder / (name + ".png")).value(), kWidth));
+                     claimingHeight(readFile(folder / (name + ".png"), SIZE_MAX).value(), kWidth));
     }
     for (const std::string name : {"short", "real-claiming", "real-interlaced-claiming"}) {
         SCOPED_TRACE(name);
@@ -279,7 +279,7 @@ TEST(PngTest, ImageDataLeftAfterTheRowsThatTheHeaderClaimsIsDamage) {
         const std::string whole = folder / "whole.png";
         ASSERT_TRUE(writePng(whole, 64, 32, {PNG_COLOR_TYPE_RGB_ALPHA, 8, interlaced}));
         ASSERT_TRUE(Image::readPng(whole));
-        const std::string bytes = readFile(whole).value();
+        const std::string bytes = readFile(whole, SIZE_MAX).value();
         // Whose first row begins with a filter, as a real one does.
         folder.write("wide.png", claimingSize(bytes, 1024, 1));
         EXPECT_FALSE(Image::readPng(folder / "wide.png"));

@@ -35,7 +35,9 @@ protected:
         ASSERT_EQ(std::system(line.c_str()), 0) << line;
     }
 
-    std::string bytesOf(const std::string& name) const { return readFile(folder / name).value(); }
+    std::string bytesOf(const std::string& name) const {
+        return readFile(folder / name, SIZE_MAX).value();
+    }
 
     /// Plays every name twice, and gives the names of the lines printed, having checked that each
     /// line names one.
@@ -153,7 +155,7 @@ TEST_P(SoundFilesTest, TunesThatLameWritesPlayAndOnesCutShortAreReportedOnce) {
         {"even.mp3", "--cbr -b 128 --resample 48"},
     };
     for (const auto& [name, options] : made) run({"lame --quiet", options, "tone.wav", name});
-    folder.write("baked.mp3", *readFile(FLOEGLIDE_RESOURCES "/snd/main_menu.mp3"));
+    folder.write("baked.mp3", *readFile(FLOEGLIDE_RESOURCES "/snd/main_menu.mp3", SIZE_MAX));
 
     const std::string vbr = bytesOf("vbr.mp3");
     const std::string even = bytesOf("even.mp3");

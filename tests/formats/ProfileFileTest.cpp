@@ -66,6 +66,28 @@ TEST(ProfileFile, EachLineIsKeyedByItsPlaceInItsSection) {
     EXPECT_EQ(damage, "");
 }
 
+TEST(ProfileFile, TheLongestThatItTakesWholeIsItsBound) {
+    // Every line as long as a text can be.
+    ProfileFile longest{.name = std::string(kLongestProfileName, 'n'), .mapScreen = 2};
+    const auto filler = [](std::size_t taken) {
+        return std::string(ByteReader::kMaxTextLength - taken, 'x');
+    };
+    for (int line = 0; line < kMostProfileLines; ++line) {
+        const int index = line % kLevelRecordCount;
+        const std::size_t digits = std::to_string(index).size();
+        longest.levels.push_back({index, true, 999'999, 999'999, filler(17 + digits)});
+        longest.achievements.push_back({filler(7), 999'999});
+    }
+    const std::string bytes = writeProfileFile(longest);
+    EXPECT_EQ(bytes.size(), kLargestProfileFile);
+    EXPECT_EQ(readProfileFile(bytes).damage, "");
+    EXPECT_EQ(readProfileFile(bytes).content, longest);
+
+    const auto [content, damage] = readProfileFile(bytes + '\0');
+    EXPECT_EQ(content, longest);
+    EXPECT_EQ(damage, "stray bytes after its end");
+}
+
 TEST(ProfileFile, RoundTrip) {
     const auto [content, damage] = readProfileFile(writeProfileFile(kSample));
     EXPECT_EQ(content, kSample);

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Starts the real program in a real window, names a profile with the mouse and the keyboard, and quits.
+# Starts the real program in a real window, names a profile with the mouse and the keyboard, starts a
+# second beside it on the same data folder, and quits.
 set -euo pipefail
 game=$1 resources=$2
 scratch=$(mktemp -d)
@@ -29,6 +30,23 @@ until [ -e "$profile" ]; do
     xdotool key Return sleep 0.5
 done
 grep -qa aa "$profile" || fail "the profile lacks its name"
+
+# A second game on the same folder says so and saves nothing; where the desktop can, in a box too.
+cp "$profile" "$scratch/saved"
+timeout 100 "$game" --resources "$resources" 2>"$scratch/second" &
+second=$!
+until [ -s "$scratch/second" ]; do
+    kill -0 "$second" || fail "the second game ended"
+    sleep 0.1
+done
+sleep 1
+said=$(<"$scratch/second")
+[[ $said == "floeglide: another game holds $scratch/floeglide: this one plays on, but saves nothing" ]] ||
+    fail "the second game said: $said"
+kill "$second"
+wait "$second" || fail "the second game did not end cleanly"
+cmp -s "$profile" "$scratch/saved" || fail "the second game saved"
+xdotool windowfocus --sync "$window"
 
 while kill -0 "$running" 2>/dev/null; do xdotool key Escape sleep 0.5; done
 wait "$running" || fail "the game did not end cleanly"

@@ -66,7 +66,8 @@ public:
     void facePuzzle(std::string_view kind) {
         std::vector<int> levels;
         for (int index = 0; index < kLevelCount; ++index) {
-            const auto bytes = readFile(resourcePath("lvl/" + levelFileName(index)));
+            const auto bytes =
+                readFile(resourcePath("lvl/" + levelFileName(index)), kLargestLevelFile);
             const LevelFile level = readLevelFile(bytes.value(), isRace(index)).value.value();
             if (level.miniGame.kind == kind) levels.push_back(index);
         }

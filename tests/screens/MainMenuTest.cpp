@@ -203,12 +203,12 @@ TEST_F(DamagedPictureTest, MainMenuKeepsItsButtonsWhereTheyAreWithThePictureWhol
     ASSERT_GE(places.size(), 10U);
 
     const auto cut = [&](const std::string& name) {
-        const std::string bytes = readFile(resources / name).value();
+        const std::string bytes = readFile(resources / name, SIZE_MAX).value();
         return std::optional(bytes.substr(0, bytes.size() / 2));
     };
     const auto claiming = [&](std::uint32_t width, std::uint32_t height) {
         return std::optional(
-            claimingSize(readFile(resources / "img/logo.png").value(), width, height));
+            claimingSize(readFile(resources / "img/logo.png", SIZE_MAX).value(), width, height));
     };
     // The box is laid out in the logo's units; the buttons come from an atlas. The header of a
     // damaged file may claim any size, also one that its data would fill with rows to spare.
@@ -229,7 +229,7 @@ TEST_F(DamagedPictureTest, MainMenuKeepsItsButtonsWhereTheyAreWithThePictureWhol
     const long peak = peakMemory();
     for (const auto& [name, damage, bytes] : damages) {
         SCOPED_TRACE(name + " " + damage);
-        const std::string whole = readFile(resources / name).value();
+        const std::string whole = readFile(resources / name, SIZE_MAX).value();
         std::filesystem::remove(resources / name);
         if (bytes) resources.write(name, *bytes);
 
@@ -252,7 +252,7 @@ TEST_F(DamagedPictureTest, MainMenuKeepsItsButtonsWhereTheyAreWithThePictureWhol
 TEST_F(DamagedPictureTest, MainMenuKeepsItsButtonsWhereTheyAreWhateverTheSizeOfItsLogo) {
     openMainMenu();
     const auto places = buttonPlaces();
-    const std::string whole = readFile(resources / "img/logo.png").value();
+    const std::string whole = readFile(resources / "img/logo.png", SIZE_MAX).value();
     for (const auto& [width, height] : {std::pair{16384, 1}, {1, 16384}, {1, 1}, {3000, 2000}}) {
         SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
         std::filesystem::remove(resources / "img/logo.png");

@@ -16,7 +16,9 @@ class ProfileTest : public GameTest {
 protected:
     ProfileTest() { launch(); }
 
-    std::string storedBytes() const { return readFile(data / "data1.usr").value(); }
+    std::string storedBytes() const {
+        return readFile(data / "data1.usr", kLargestProfileFile).value();
+    }
 };
 
 TEST_F(ProfileTest, ProgressComesBackAndAnEmptySlotHasNone) {
@@ -61,13 +63,50 @@ TEST_F(ProfileTest, DamagedFileIsCopiedBeforeItIsOverwritten) {
         data.write("data1.usr", whole.substr(0, length));
         myUser salvaged(1);
         salvaged.save();
-        EXPECT_EQ(readFile(data / copy), whole.substr(0, length));
+        EXPECT_EQ(readFile(data / copy, kLargestProfileFile), whole.substr(0, length));
         EXPECT_EQ(myUser(1).getScore(), 50);
     }
 
     data.write("data1.usr", whole);
     myUser(1).save();
     EXPECT_FALSE(fileExists(data / "data1.usr.damaged3")) << "an unknown achievement is no damage";
+}
+
+TEST_F(ProfileTest, OneThatIsNoFileOrTooLongIsKeptAsideUnread) {
+    expectMissing();
+    namespace fs = std::filesystem;
+    const std::string profile = data / "data1.usr";
+    std::string padded = writeProfileFile({.levels = {{0, true, 50, 1, "none"}}, .name = "Ann"});
+    padded.resize(kLargestProfileFile + 1);
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        std::function<bool(const fs::path&)> kept;
+    } cases[] = {
+        {"too long", [&] { data.write("data1.usr", padded); },
+         [&](auto& copy) { return fs::file_size(copy) == padded.size(); }},
+        {"a pipe", [&] { mkfifo(profile.c_str(), 0600); },
+         [](auto& copy) { return fs::is_fifo(copy); }},
+        {"a link to a device", [&] { fs::create_symlink("/dev/zero", profile); },
+         [](auto& copy) { return fs::is_symlink(copy); }},
+    };
+    for (const auto& [what, make, kept] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove(data / "data1.usr.damaged");
+        fs::remove(profile);
+        make();
+        forgetMissing();
+        ::testing::internal::CaptureStderr();
+        const auto user = myUser::userViaIndex(1);
+        ASSERT_TRUE(user);
+        EXPECT_EQ(user->getScore(), 0);
+        user->openLevel(2);
+        EXPECT_THAT(::testing::internal::GetCapturedStderr(),
+                    ::testing::MatchesRegex("[^\n]*data1.usr: damaged profile: [^\n]*\n"));
+        EXPECT_TRUE(kept(data / "data1.usr.damaged"));
+        EXPECT_EQ(readProfileFile(storedBytes()).damage, "");
+        EXPECT_TRUE(myUser(1).levels[2].open);
+    }
 }
 
 TEST_F(ProfileTest, FullDiskOrReadOnlyFolderLeavesTheOldFileAndOneLine) {
@@ -115,6 +154,10 @@ TEST_F(ProfileTest, KillInTheMiddleOfSavingLeavesTheOldOrTheNewFile) {
         waitpid(saver, nullptr, 0);
         ASSERT_THAT(storedBytes(), ::testing::AnyOf(first, second));
     }
+    // What a save cut short left goes when the game next takes the folder.
+    launch();
+    for (const auto& entry : std::filesystem::directory_iterator(data.path()))
+        EXPECT_THAT(entry.path().filename().string(), ::testing::Not(::testing::HasSubstr(".new")));
 }
 
 }  // namespace

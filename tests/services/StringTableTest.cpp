@@ -28,7 +28,7 @@ std::map<std::string, std::string> bakedTexts(plist_t table) {
 }
 
 TEST_F(StringTableTest, TableInBinaryOrWithWindowsLineEndsGivesTheSameTexts) {
-    const std::string xml = *readFile(std::string(FLOEGLIDE_RESOURCES "/") + kTable);
+    const std::string xml = *readFile(std::string(FLOEGLIDE_RESOURCES "/") + kTable, SIZE_MAX);
     plist_t table = nullptr;
     plist_from_xml(xml.data(), static_cast<std::uint32_t>(xml.size()), &table);
     const auto texts = bakedTexts(table);
@@ -54,7 +54,7 @@ TEST_F(StringTableTest, TableInBinaryOrWithWindowsLineEndsGivesTheSameTexts) {
 
 TEST_F(StringTableTest, DamagedTableIsReportedInOneLineAndNotTextByText) {
     expectMissing();
-    const std::string whole = *readFile(std::string(FLOEGLIDE_RESOURCES "/") + kTable);
+    const std::string whole = *readFile(std::string(FLOEGLIDE_RESOURCES "/") + kTable, SIZE_MAX);
     std::string deep = "<plist>";
     for (int i = 0; i < 40'000; ++i) deep += "<array>";
     const std::vector<std::pair<std::string, std::string>> damaged = {

@@ -33,9 +33,9 @@ void setAllPaused(Node& node, bool paused) {
 
 std::optional<LevelFile> readLevel(int index) {
     const std::string name = "lvl/" + levelFileName(index);
-    const auto bytes = readFile(resourcePath(name));
+    const auto bytes = readFile(resourcePath(name), kLargestLevelFile);
     auto parsed = readLevelFile(bytes.value_or(""), isRace(index));
-    if (!parsed.value) reportMissing(name, bytes ? parsed.error : "not found");
+    if (!parsed.value) reportMissing(name, bytes ? parsed.error : bytes.error);
     return std::move(parsed.value);
 }
 
