@@ -2,6 +2,7 @@
 
 SIZE ?= 768x1024
 FUZZ_SECONDS ?= 600
+FUZZERS = profile level block picture list font wave music texts
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find engine Classes desktop jni tools tests bench -name '*.cpp' -o -name '*.h')
 CONFIGURE = -DFLOEGLIDE_SIZE=$(SIZE) -DCMAKE_COMPILE_WARNING_AS_ERROR=$(if $(CI),ON,OFF) --log-level=WARNING
@@ -32,7 +33,7 @@ fuzz: configure
 	cmake --build --preset release --target floeglide-drive resources
 	cmake --preset fuzz --log-level=WARNING
 	cmake --build --preset fuzz
-	printf '%s\n' profile level block | xargs -P $(JOBS) -I {} tests/fuzz/run {} $(FUZZ_SECONDS)
+	printf '%s\n' $(FUZZERS) | xargs -P $(JOBS) -I {} tests/fuzz/run {} $(FUZZ_SECONDS)
 
 format: packages
 	@clang-format -i $(SOURCES)

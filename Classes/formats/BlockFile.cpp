@@ -7,8 +7,12 @@ namespace floe {
 namespace {
 
 constexpr int kBlockKeyAddend = 41;
-constexpr int kMaxBoardSide = 100;
-constexpr int kMaxPieces = 250;
+// A board lies across the field, which is kGridColumns wide. It may be four times as tall, and hold
+// four times as many pieces, as the largest of ours (12 rows, 11 pieces), for each of its cells
+// and pieces becomes objects of the field.
+constexpr int kRoom = 4;
+constexpr int kMaxBoardHeight = kRoom * 12;
+constexpr int kMaxPieces = kRoom * 11;
 
 Season readSeason(ByteReader& in) {
     const auto season = seasonOfLetter(in.bytes(1));
@@ -19,8 +23,8 @@ Season readSeason(ByteReader& in) {
 BlockFile::Piece readPiece(ByteReader& in, int key) {
     BlockFile::Piece piece;
     piece.frame = in.scrambledText(key);
-    piece.cell.column = in.int32(0, kMaxBoardSide, "piece column");
-    piece.cell.row = in.int32(0, kMaxBoardSide, "piece row");
+    piece.cell.column = in.int32(0, kGridColumns, "piece column");
+    piece.cell.row = in.int32(0, kMaxBoardHeight, "piece row");
     piece.rotation = in.int32();
     return piece;
 }
@@ -34,8 +38,8 @@ const std::size_t kLargestBlockFile =
 Parsed<BlockFile> readBlockFile(std::string_view bytes) {
     ByteReader in(bytes);
     BlockFile puzzle;
-    puzzle.width = in.int32(1, kMaxBoardSide, "board width");
-    puzzle.height = in.int32(1, kMaxBoardSide, "board height");
+    puzzle.width = in.int32(1, kGridColumns, "board width");
+    puzzle.height = in.int32(1, kMaxBoardHeight, "board height");
     puzzle.season = readSeason(in);
     const int count = in.int32(0, kMaxPieces, "piece count");
     for (int i = 0; i < count; ++i) puzzle.pieces.push_back(readPiece(in, kBlockKeyAddend + i));

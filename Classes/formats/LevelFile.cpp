@@ -12,10 +12,31 @@ constexpr int levelKeyStepB = 11;
 constexpr int levelKeyAdvance = 3;
 
 // Far beyond any real level, yet small enough that no sum or loop of the game can run away.
-constexpr int kMaxRecords = 5000;
 constexpr int kMaxCoordinate = 10000;
 constexpr int kMaxEnergy = 1000000;
 constexpr int kMaxRotation = 3600;
+
+/// The most records of one kind that a level may hold, and what the reason for a refusal calls
+/// them.
+struct Bound {
+    int most;
+    std::string_view what;
+};
+
+// Four times the most that any of our levels holds of each kind (level 59 has the most of every
+// kind but crates, of which level 28 has 45; every level has 3 fish): room for four of our largest
+// laid end to end. Every record becomes objects on the field, and a background piece on water
+// brings its waves, so that 5000 pieces take some 100 MB and seconds to open; a level at every
+// bound here opens in a few megabytes more than ours.
+constexpr int kRoom = 4;
+constexpr Bound kBackgrounds{kRoom * 26, "count of backgrounds"};
+constexpr Bound kSideScenery{kRoom * 139, "count of side scenery"};
+constexpr Bound kCrabs{kRoom * 39, "count of crabs"};
+constexpr Bound kTerrain{kRoom * 160, "count of terrain"};
+constexpr Bound kCrates{kRoom * 45, "count of crates"};
+constexpr Bound kFish{kRoom * 3, "count of fish"};
+constexpr Bound kCoins{kRoom * 19, "count of coins"};
+constexpr Bound kPresets{kRoom * 12, "count of presets"};
 
 /// How a counted section keys its records, and how each record moves the running key on.
 struct SectionKeys {
@@ -36,7 +57,7 @@ struct Reading {
     }
     void coordinate(float& value) { value = in.float32(kMaxCoordinate, "coordinate"); }
     void flag(bool& value) { value = in.int32() != 0; }
-    void count(auto& records) { records.resize(in.int32(0, kMaxRecords, "record count")); }
+    void count(auto& records, Bound bound) { records.resize(in.int32(0, bound.most, bound.what)); }
 };
 
 struct Writing {
@@ -47,7 +68,9 @@ struct Writing {
     void number(int value, int = 0, std::string_view = {}) { out.int32(value); }
     void coordinate(float value) { out.float32(value); }
     void flag(bool value) { out.int32(value ? 1 : 0); }
-    void count(const auto& records) { out.int32(static_cast<int>(records.size())); }
+    void count(const auto& records, Bound /*bound*/) {
+        out.int32(static_cast<int>(records.size()));
+    }
 };
 
 /// The file's layout, told once for Reading and Writing so that the two cannot drift apart.
@@ -68,13 +91,14 @@ public:
 
 private:
     void scenery(auto& level) {
-        section(level.backgrounds, kAdvancing, [&](auto& name, int key) { io_.text(name, key); });
-        section(level.sideScenery, kAdvancing, [&](auto& side, int key) {
+        section(level.backgrounds, kBackgrounds, kAdvancing,
+                [&](auto& name, int key) { io_.text(name, key); });
+        section(level.sideScenery, kSideScenery, kAdvancing, [&](auto& side, int key) {
             io_.text(side.name, key);
             io_.coordinate(side.row);
             io_.flag(side.left);
         });
-        section(level.crabs, kResting, [&](auto& crab, int key) {
+        section(level.crabs, kCrabs, kResting, [&](auto& crab, int key) {
             io_.text(crab.name, key);
             io_.coordinate(crab.x);
             io_.coordinate(crab.y);
@@ -83,14 +107,16 @@ private:
     }
 
     void objects(auto& level) {
-        section(level.terrain, kAdvancing,
+        section(level.terrain, kTerrain, kAdvancing,
                 [&](auto& block, int key) { namedCell(block.sizeCode, block.cell, key); });
-        section(level.crates, kResting, [&](auto& at, int key) { bareCell("crate", at, key); });
-        section(level.fish, kAdvancing, [&](auto& fish, int key) {
+        section(level.crates, kCrates, kResting,
+                [&](auto& at, int key) { bareCell("crate", at, key); });
+        section(level.fish, kFish, kAdvancing, [&](auto& fish, int key) {
             namedCell(fish.name, fish.cell, key);
             io_.flag(fish.frozen);
         });
-        section(level.coins, kAdvancing, [&](auto& at, int key) { bareCell("coin", at, key); });
+        section(level.coins, kCoins, kAdvancing,
+                [&](auto& at, int key) { bareCell("coin", at, key); });
     }
 
     void miniGame(auto& game) {
@@ -101,15 +127,15 @@ private:
     }
 
     void presets(auto& objects) {
-        section(objects, kResting, [&](auto& preset, int key) {
+        section(objects, kPresets, kResting, [&](auto& preset, int key) {
             namedCell(preset.name, preset.position, key);
             io_.number(preset.rotation, kMaxRotation, "rotation");
             io_.number(preset.jump, kMaxCoordinate, "jump");
         });
     }
 
-    void section(auto& records, SectionKeys keys, const auto& transferRecord) {
-        io_.count(records);
+    void section(auto& records, Bound bound, SectionKeys keys, const auto& transferRecord) {
+        io_.count(records, bound);
         int key = keyCounter_;
         for (auto& record : records) {
             transferRecord(record, key);
@@ -142,7 +168,10 @@ private:
 // The energy, eight lists, and the penguin's, the finish's and the mini-game's records. No record
 // holds more than a text and four int32, but for the mini-game's two texts, which count as two.
 const std::size_t kLargestLevelFile =
-    4 + 8 * 4 + (8 * std::size_t{kMaxRecords} + 4) * (4 + ByteReader::kMaxTextLength + 4 * 4);
+    4 + 8 * 4 +
+    std::size_t{kBackgrounds.most + kSideScenery.most + kCrabs.most + kTerrain.most + kCrates.most +
+                kFish.most + kCoins.most + kPresets.most + 4} *
+        (4 + ByteReader::kMaxTextLength + 4 * 4);
 
 std::string levelFileName(int index) {
     return std::to_string(index) + ".lvl";

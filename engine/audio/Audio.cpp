@@ -19,6 +19,7 @@ constexpr int kNoChannel = -1;
 bool Audio::isWhole(const std::string& name, bool (*isWholeKind)(std::string_view)) {
     const auto [entry, isNew] = whole_.try_emplace(name);
     if (isNew) {
+        // No wave is larger than a RIFF can say, and no track of ours comes near it.
         const auto bytes = readFile(resourcePath(name), kLargestWave);
         entry->second = bytes && isWholeKind(*bytes);
     }

@@ -112,6 +112,9 @@ bool readRows(const Reading& reading, png_uint_32 longestSide, Image& image,
               std::vector<Colour4>& passRow) {
     png_structp png = reading.png;
     png_infop info = reading.info;
+#ifdef FLOEGLIDE_FUZZ_WITHOUT_PNG_CHECKSUMS
+    png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+#endif
     if (setjmp(png_jmpbuf(png))) return false;
     png_read_info(png, info);
     const png_uint_32 width = png_get_image_width(png, info);

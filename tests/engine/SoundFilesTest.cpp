@@ -35,7 +35,9 @@ protected:
         ASSERT_EQ(std::system(line.c_str()), 0) << line;
     }
 
-    std::string bytesOf(const std::string& name) const { return readFile(folder / name, SIZE_MAX).value(); }
+    std::string bytesOf(const std::string& name) const {
+        return readFile(folder / name, SIZE_MAX).value();
+    }
 
     /// Plays every name twice, and gives the names of the lines printed, having checked that each
     /// line names one.

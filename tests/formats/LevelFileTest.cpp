@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <tuple>
 
 #include "formats/BlockFile.h"
 #include "formats/ByteWriter.h"
@@ -85,7 +86,6 @@ TEST(LevelFile, IsRefusedWithAnAbsurdValue) {
         {"row", [](LevelFile& level) { level.penguin.row = INT32_MIN; }},
         {"energy", [](LevelFile& level) { level.energy = INT32_MAX; }},
         {"rotation", [](LevelFile& level) { level.presets[0].rotation = 900000000; }},
-        {"record count", [](LevelFile& level) { level.coins.resize(6000); }},
         {"text length", [](LevelFile& level) { level.finish.name.assign(256, 'x'); }},
     };
     for (const auto& [reason, damage] : cases) {
@@ -93,6 +93,29 @@ TEST(LevelFile, IsRefusedWithAnAbsurdValue) {
         damage(level);
         EXPECT_THAT(readLevelFile(writeLevelFile(level, true), true).error, HasSubstr(reason));
     }
+}
+
+// A level may hold four times the most of each kind that one of ours holds, and no more.
+TEST(LevelFile, HoldsNoMoreOfAKindThanALevelCouldUse) {
+    using Fill = std::function<void(LevelFile&, int)>;
+    const std::tuple<const char*, int, Fill> kinds[] = {
+        {"backgrounds", 104, [](LevelFile& l, int n) { l.backgrounds.resize(n, "back_1.png"); }},
+        {"side scenery", 556, [](LevelFile& l, int n) { l.sideScenery.resize(n, {"side_1.png"}); }},
+        {"crabs", 156, [](LevelFile& l, int n) { l.crabs.resize(n, {"crab"}); }},
+        {"terrain", 640, [](LevelFile& l, int n) { l.terrain.resize(n, {"1_1_1"}); }},
+        {"crates", 180, [](LevelFile& l, int n) { l.crates.resize(n); }},
+        {"fish", 12, [](LevelFile& l, int n) { l.fish.resize(n, {"fish"}); }},
+        {"coins", 76, [](LevelFile& l, int n) { l.coins.resize(n); }},
+        {"presets", 48, [](LevelFile& l, int n) { l.presets.resize(n, {"turn.png"}); }},
+    };
+    LevelFile full = sampleRace();
+    for (const auto& [what, most, fill] : kinds) {
+        fill(full, most);
+        LevelFile over = sampleRace();
+        fill(over, most + 1);
+        EXPECT_THAT(readLevelFile(writeLevelFile(over, true), true).error, HasSubstr(what)) << what;
+    }
+    EXPECT_EQ(readLevelFile(writeLevelFile(full, true), true).value, full);
 }
 
 TEST(BlockFile, ComesBackAsWrittenAndIsRefusedWhenDamaged) {
@@ -106,6 +129,25 @@ TEST(BlockFile, ComesBackAsWrittenAndIsRefusedWhenDamaged) {
     EXPECT_THAT(readBlockFile(bytes).error, HasSubstr("season"));
     bytes[0] = 0;
     EXPECT_THAT(readBlockFile(bytes).error, HasSubstr("width"));
+}
+
+// A board is as wide as the field and may be four times as tall, and hold four times as many
+// pieces, as the largest of ours.
+TEST(BlockFile, HoldsNoMoreThanALevelCouldUse) {
+    using Fill = std::function<void(BlockFile&, int)>;
+    const std::tuple<const char*, int, Fill> kinds[] = {
+        {"width", 9, [](BlockFile& board, int n) { board.width = n; }},
+        {"height", 48, [](BlockFile& board, int n) { board.height = n; }},
+        {"piece count", 44, [](BlockFile& board, int n) { board.pieces.resize(n, {"quad"}); }},
+    };
+    BlockFile full = samplePuzzle();
+    for (const auto& [what, most, fill] : kinds) {
+        fill(full, most);
+        BlockFile over = samplePuzzle();
+        fill(over, most + 1);
+        EXPECT_THAT(readBlockFile(writeBlockFile(over)).error, HasSubstr(what)) << what;
+    }
+    EXPECT_EQ(readBlockFile(writeBlockFile(full)).value, full);
 }
 
 // Worked out by hand: each byte of a frame name is the plain one XOR (41 + the record's place + j);
