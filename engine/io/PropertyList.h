@@ -8,8 +8,10 @@
 
 namespace floe {
 
-/// libplist takes the length of a list's text in 32 bits, so no list that it reads is longer.
-inline constexpr std::size_t kLargestPropertyList = UINT32_MAX;
+/// The most that a list among the resources may be. The largest kinds are a text table and an
+/// atlas: ours are under 50 KB, and an atlas of the largest texture cut into frames of 64 × 64
+/// would list 65,536 frames of under 256 bytes each.
+inline constexpr std::size_t kLargestPropertyList = std::size_t{16} << 20;
 
 /// A value of a property list. Asking for something that is not there gives an empty value, and
 /// texts, numbers and flags convert to one another.

@@ -11,7 +11,7 @@ namespace floe {
 namespace {
 
 FileBytes readSettings(const std::string& path) {
-    return readFile(path, kLargestPropertyList);
+    return readFile(path, Settings::kLargest);
 }
 
 std::optional<PropertyList> parse(const FileBytes& bytes) {

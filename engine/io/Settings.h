@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 
@@ -8,6 +9,9 @@ namespace floe {
 /// Switches that outlive the run, kept in a property list.
 class Settings {
 public:
+    /// The most that the file may be: hundreds of switches, where the game keeps a few.
+    static constexpr std::size_t kLargest = std::size_t{64} << 10;
+
     /// A damaged file is reported and counts as empty. It is kept aside, as `keepDamaged` does,
     /// before it is first saved over; one that cannot be read is never saved over.
     explicit Settings(std::string path);

@@ -15,6 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::AnyOf;
+using ::testing::HasSubstr;
 using ::testing::MatchesRegex;
 
 TEST(Files, NothingButARegularFileWithinItsBoundIsRead) {
@@ -77,17 +78,23 @@ TEST(Settings, ADamagedFileIsKeptAsideBeforeItIsSavedOver) {
     const std::string cut = readFile(folder / "s", kLargestPropertyList)->substr(0, 200);
     folder.write("s", cut);
     ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
-    for (const char* name : {"s", "pipe"}) {
+    folder.write("large", "");
+    fs::resize_file(folder / "large", Settings::kLargest + 1);
+    for (const char* name : {"s", "pipe", "large"}) {
         ::testing::internal::CaptureStderr();
         Settings settings(folder / name);
         EXPECT_TRUE(settings.getFlag("music", true));
         settings.setFlag("sound", false);
-        EXPECT_THAT(::testing::internal::GetCapturedStderr(),
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_THAT(said,
                     MatchesRegex("[^\n]*" + std::string(name) + ": damaged settings[^\n]*\n"));
+        // Refused unread, not read and found malformed.
+        if (name == std::string("large")) EXPECT_THAT(said, HasSubstr("larger than"));
         EXPECT_FALSE(Settings(folder / name).getFlag("sound", true));
     }
     EXPECT_EQ(readFile(folder / "s.damaged", kLargestPropertyList), cut);
     EXPECT_TRUE(fs::is_fifo(folder / "pipe.damaged"));
+    EXPECT_EQ(fs::file_size(folder / "large.damaged"), Settings::kLargest + 1);
 }
 
 }  // namespace
