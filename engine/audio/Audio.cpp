@@ -14,23 +14,34 @@ namespace {
 constexpr SoundHandle kLastHandle = 1U << 24;
 constexpr int kNoChannel = -1;
 
+/// Why a sound is reported: a file that is no such file is refused unread.
+std::string damage(const char* kind, const FileBytes& read) {
+    return std::string("missing or damaged ") + kind + (read ? "" : ": " + read.error);
+}
+
 }  // namespace
 
-bool Audio::isWhole(const std::string& name, bool (*isWholeKind)(std::string_view)) {
-    const auto [entry, isNew] = whole_.try_emplace(name);
+bool Audio::load(const std::string& name) {
+    const auto [entry, isNew] = loaded_.try_emplace(name);
     if (isNew) {
-        // No wave is larger than a RIFF can say, and no track of ours comes near it.
-        const auto bytes = readFile(resourcePath(name), kLargestWave);
-        entry->second = bytes && isWholeKind(*bytes);
+        // Looked at here, so that whichever mixer plays sees only sound that can be decoded, and
+        // given to it as it was looked at.
+        FileBytes read = readFile(resourcePath(name), kLargestEffect);
+        const auto wave = read ? wholeWave(std::move(*read)) : std::nullopt;
+        entry->second = wave && mixer_->loadEffect(resourcePath(name), *wave);
+        if (!entry->second) reportMissing(name, damage("sound", read));
     }
     return entry->second;
 }
 
-bool Audio::load(const std::string& name) {
-    // Looked at here, so that whichever mixer plays sees only sound that can be decoded.
-    const bool loaded = isWhole(name, isWholeWave) && mixer_->loadEffect(resourcePath(name));
-    if (!loaded) reportMissing(name, "missing or damaged sound");
-    return loaded;
+bool Audio::isWholeTrack(const std::string& name) {
+    const auto [entry, isNew] = wholeTracks_.try_emplace(name);
+    if (isNew) {
+        const auto read = readFile(resourcePath(name), kLargestTrack);
+        entry->second = read && isWholeMp3(*read);
+        if (!entry->second) reportMissing(name, damage("music", read));
+    }
+    return entry->second;
 }
 
 void Audio::preloadEffect(const std::string& name) {
@@ -80,7 +91,8 @@ void Audio::playMusic(const std::string& name, bool loop) {
     if (loop && name == music_) return;
     stopMusic();
     // The device's mixer reads a track as it plays, and would not see that it was cut short.
-    if (!isWhole(name, isWholeMp3) || !mixer_->playMusic(resourcePath(name), loop))
+    if (!isWholeTrack(name)) return;
+    if (!mixer_->playMusic(resourcePath(name), loop))
         return reportMissing(name, "missing or damaged music");
     music_ = name;
     mixer_->setMusicPaused(suspended_);

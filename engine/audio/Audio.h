@@ -53,9 +53,10 @@ private:
         bool paused = false;
     };
 
+    /// Read and given to the mixer once for each name.
     bool load(const std::string& name);
     /// Read once for each name.
-    bool isWhole(const std::string& name, bool (*isWholeKind)(std::string_view));
+    bool isWholeTrack(const std::string& name);
     int channelOf(SoundHandle handle) const;
     int freeChannel() const;
     void setPaused(SoundHandle handle, bool paused);
@@ -64,7 +65,8 @@ private:
     std::unique_ptr<Mixer> mixer_;
     std::array<Voice, Mixer::kChannels> voices_;
     std::function<void(const std::string&)> observer_;
-    std::map<std::string, bool> whole_;
+    std::map<std::string, bool> loaded_;
+    std::map<std::string, bool> wholeTracks_;
     std::string music_;
     SoundHandle lastHandle_ = 0;
     bool suspended_ = false;

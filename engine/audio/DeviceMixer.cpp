@@ -51,9 +51,13 @@ public:
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    bool loadEffect(const std::string& path) override {
+    bool loadEffect(const std::string& path, std::string_view wave) override {
         const auto [entry, isNew] = effects_.try_emplace(path, nullptr, Mix_FreeChunk);
-        if (isNew) entry->second.reset(Mix_LoadWAV(path.c_str()));
+        if (isNew) {
+            SDL_RWops* const source =
+                SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size()));
+            entry->second.reset(Mix_LoadWAV_RW(source, 1));
+        }
         return entry->second != nullptr;
     }
 

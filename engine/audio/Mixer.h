@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace floe {
 
@@ -15,8 +16,9 @@ public:
 
     virtual ~Mixer() = default;
 
-    /// False for a missing or damaged file.
-    virtual bool loadEffect(const std::string& path) = 0;
+    /// Decodes the wave, the bytes of the file at `path`, which names it from then on. False for
+    /// a damaged one.
+    virtual bool loadEffect(const std::string& path, std::string_view wave) = 0;
     /// The effect must have been loaded.
     virtual void play(int channel, const std::string& path, bool loop) = 0;
     virtual void stop(int channel) = 0;

@@ -1,7 +1,6 @@
 #include <SDL.h>
 
 #include <bitset>
-#include <map>
 
 #include "audio/Mixer.h"
 #include "io/Files.h"
@@ -9,13 +8,14 @@
 namespace floe {
 namespace {
 
-/// Whether the device's mixer could take the effect: it decodes the file with SDL and converts
+/// Whether the device's mixer could take the effect: it decodes the wave with SDL and converts
 /// the samples to what the device plays.
-bool canMix(const std::string& path) {
+bool canMix(std::string_view wave) {
     SDL_AudioSpec spec;
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(path.c_str(), &spec, &samples, &length) == nullptr) return false;
+    SDL_RWops* const source = SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size()));
+    if (SDL_LoadWAV_RW(source, 1, &spec, &samples, &length) == nullptr) return false;
     SDL_FreeWAV(samples);
     SDL_AudioCVT conversion;
     return SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
@@ -24,10 +24,8 @@ bool canMix(const std::string& path) {
 
 class SilentMixer : public Mixer {
 public:
-    bool loadEffect(const std::string& path) override {
-        const auto [entry, isNew] = mixable_.try_emplace(path);
-        if (isNew) entry->second = canMix(path);
-        return entry->second;
+    bool loadEffect(const std::string& /*path*/, std::string_view wave) override {
+        return canMix(wave);
     }
     void play(int channel, const std::string& /*path*/, bool loop) override {
         looping_[channel] = loop;
@@ -41,7 +39,6 @@ public:
     void setMusicPaused(bool /*paused*/) override {}
 
 private:
-    std::map<std::string, bool> mixable_;
     std::bitset<kChannels> looping_;
 };
 

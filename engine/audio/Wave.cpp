@@ -1,7 +1,7 @@
 #include "audio/Wave.h"
 
-#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace floe {
 namespace {
@@ -20,36 +20,63 @@ std::uint32_t littleEndian(std::string_view bytes, std::size_t at, std::size_t c
     return value;
 }
 
-/// Channels, rate and the size of a block of samples; the encoding is the decoder's business.
+void putLittleEndian(std::string& bytes, std::size_t at, std::uint32_t value) {
+    for (std::size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
+}
+
+/// Channels, rate, the size of a block of samples and the bits of one; the encoding is the
+/// decoder's business.
 bool isUsableFormat(std::string_view format) {
     return format.size() >= kSmallestFormat && littleEndian(format, 2, 2) > 0 &&
-           littleEndian(format, 4, 4) > 0 && littleEndian(format, 12, 2) > 0;
+           littleEndian(format, 4, 4) > 0 && littleEndian(format, 12, 2) > 0 &&
+           littleEndian(format, 14, 2) > 0;
+}
+
+/// Counted as though each sample took its bits and no more: a coded form that keeps a header in
+/// each block holds fewer.
+bool lastsAnEffect(std::string_view format, std::size_t sampleBytes) {
+    const std::uint64_t bitsOfAFrame =
+        std::uint64_t{littleEndian(format, 2, 2)} * littleEndian(format, 14, 2);
+    const std::uint64_t frames = std::uint64_t{sampleBytes} * 8 / bitsOfAFrame;
+    return frames <= std::uint64_t{kLongestEffectSeconds} * littleEndian(format, 4, 4);
 }
 
 }  // namespace
 
-bool isWholeWave(std::string_view bytes) {
-    if (bytes.size() < 12 || !bytes.starts_with("RIFF") || bytes.substr(8, 4) != "WAVE")
-        return false;
+std::optional<std::string> wholeWave(std::string bytes) {
+    const std::string_view view = bytes;
+    if (view.size() < 12 || !view.starts_with("RIFF") || view.substr(8, 4) != "WAVE")
+        return std::nullopt;
     // Decoders go by the chunks; the size in the RIFF header tells only whether the file was
     // written as a stream, when it claims more than there is.
-    const bool streamed = littleEndian(bytes, 4, 4) > bytes.size() - kChunkHeader;
-    bool formatKnown = false;
-    for (std::size_t at = 12; at <= bytes.size() && bytes.size() - at >= kChunkHeader;) {
-        const std::string_view id = bytes.substr(at, 4);
-        const std::uint32_t length = littleEndian(bytes, at + 4, 4);
+    const bool streamed = littleEndian(view, 4, 4) > view.size() - kChunkHeader;
+    std::string_view format;
+    for (std::size_t at = 12; at <= view.size() && view.size() - at >= kChunkHeader;) {
+        const std::string_view id = view.substr(at, 4);
+        std::size_t length = littleEndian(view, at + 4, 4);
         const std::size_t body = at + kChunkHeader;
-        // A stream's samples run to its end, however many there are.
+        // A stream's samples run to its end, however many there are, and a decoder, which makes
+        // room for the size it reads, is told how many that is.
         const bool unknown = length == kUnknownSize || length == kSoxUnknownSize;
-        if (id == "data" && streamed && unknown) return formatKnown;
-        if (length > bytes.size() - body) return false;
-        if (id == "fmt ") formatKnown = isUsableFormat(bytes.substr(body, length));
+        if (id == "data" && streamed && unknown && view.size() - kChunkHeader <= UINT32_MAX) {
+            length = view.size() - body;
+            putLittleEndian(bytes, 4, static_cast<std::uint32_t>(view.size() - kChunkHeader));
+            putLittleEndian(bytes, at + 4, static_cast<std::uint32_t>(length));
+        }
+        if (length > view.size() - body) return std::nullopt;
+        if (id == "fmt ") {
+            format = view.substr(body, length);
+            if (!isUsableFormat(format)) format = {};
+        }
         // Its samples follow their format.
-        if (id == "data") return formatKnown;
+        if (id == "data") {
+            if (format.empty() || !lastsAnEffect(format, length)) return std::nullopt;
+            return bytes;
+        }
         // Chunks begin on even bytes.
         at = body + length + length % 2;
     }
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace floe

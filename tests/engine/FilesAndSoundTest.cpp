@@ -269,7 +269,7 @@ std::vector<std::string> effectsLoaded;
 /// Would make room for whatever a header claims; notes what it is asked to load.
 class TrustingMixer : public Mixer {
 public:
-    bool loadEffect(const std::string& path) override {
+    bool loadEffect(const std::string& path, std::string_view /*wave*/) override {
         effectsLoaded.push_back(std::filesystem::path(path).filename());
         return true;
     }
@@ -288,7 +288,8 @@ protected:
 };
 
 TEST_F(TrustingMixerTest, SoundThatCannotBeDecodedIsReportedOnceAndNeverReachesAMixer) {
-    const std::string whole = *readFile(std::string(FLOEGLIDE_RESOURCES "/") + kLoop, kLargestWave);
+    const std::string whole =
+        *readFile(std::string(FLOEGLIDE_RESOURCES "/") + kLoop, kLargestEffect);
     std::string noChannels = whole;
     noChannels.replace(noChannels.find("fmt ") + 10, 2, std::string(2, '\0'));
     const std::vector<std::pair<std::string, std::string>> damaged = {

@@ -1,9 +1,14 @@
+#include <SDL.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 
 #include "audio/Audio.h"
+#include "audio/Mp3.h"
+#include "audio/Wave.h"
 #include "core/Report.h"
 #include "io/Files.h"
 #include "support/EngineTest.h"
@@ -11,15 +16,65 @@
 namespace floe {
 namespace {
 
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using namespace std::string_literals;
 using ::testing::UnorderedElementsAreArray;
 
+/// What SDL may ask for at once while it decodes and converts an effect that the game takes. A
+/// minute of the device's stereo is 10.6 MB; SDL converts it through floats, and rounds the ratio
+/// of the rates up, in a block up to eight times that.
+constexpr std::size_t kLargestRequest =
+    std::size_t{8} * kLongestEffectSeconds * Mixer::kSampleRate * Mixer::kOutputChannels * 2;
+
+/// Watches every block that SDL and its mixer ask for, while it lives, and refuses those larger
+/// than `kLargestRequest`, as a phone might. A block is let go of as it was taken.
+class SdlMemoryWatch {
+public:
+    SdlMemoryWatch() {
+        SDL_GetMemoryFunctions(&malloc_, &calloc_, &realloc_, &free_);
+        largest_ = 0;
+        SDL_SetMemoryFunctions(watchedMalloc, watchedCalloc, watchedRealloc, free_);
+    }
+    ~SdlMemoryWatch() { SDL_SetMemoryFunctions(malloc_, calloc_, realloc_, free_); }
+    SdlMemoryWatch(const SdlMemoryWatch&) = delete;
+    SdlMemoryWatch& operator=(const SdlMemoryWatch&) = delete;
+
+    /// The largest block asked for so far.
+    static std::size_t largest() { return largest_; }
+
+private:
+    static bool allows(std::size_t size) {
+        for (std::size_t seen = largest_;
+             size > seen && !largest_.compare_exchange_weak(seen, size);)
+            ;
+        return size <= kLargestRequest;
+    }
+    static void* watchedMalloc(std::size_t size) { return allows(size) ? malloc_(size) : nullptr; }
+    static void* watchedCalloc(std::size_t count, std::size_t size) {
+        const std::size_t total = size != 0 && count > SIZE_MAX / size ? SIZE_MAX : count * size;
+        return allows(total) ? calloc_(count, size) : nullptr;
+    }
+    static void* watchedRealloc(void* block, std::size_t size) {
+        return allows(size) ? realloc_(block, size) : nullptr;
+    }
+
+    static inline SDL_malloc_func malloc_ = nullptr;
+    static inline SDL_calloc_func calloc_ = nullptr;
+    static inline SDL_realloc_func realloc_ = nullptr;
+    static inline SDL_free_func free_ = nullptr;
+    static inline std::atomic<std::size_t> largest_ = 0;
+};
+
 /// The driver plays on the silent mixer, the game on the device's; a sound that one refuses, the
-/// other must refuse with the same line. The device here is SDL's that plays to nowhere.
-class SoundFilesTest : public EngineTest, public ::testing::WithParamInterface<bool> {
+/// other must refuse with the same line. The device here is SDL's that plays to nowhere. Neither
+/// may make the decoder ask for more than an effect of a minute needs.
+class SoundFilesTest : public SdlMemoryWatch,
+                       public EngineTest,
+                       public ::testing::WithParamInterface<bool> {
 protected:
     SoundFilesTest() : EngineTest(GetParam() ? openDevice() : nullptr) {}
+    ~SoundFilesTest() override { EXPECT_LE(largest(), kLargestRequest); }
 
     static std::unique_ptr<Mixer> openDevice() {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -62,6 +117,18 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Mixers, SoundFilesTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Device" : "Silent"; });
 
+/// The samples that SDL decodes from the wave, in their own form.
+std::string decoded(const std::string& wave) {
+    SDL_AudioSpec spec;
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+    SDL_RWops* const source = SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size()));
+    if (SDL_LoadWAV_RW(source, 1, &spec, &samples, &length) == nullptr) return "";
+    std::string bytes(reinterpret_cast<const char*>(samples), length);
+    SDL_FreeWAV(samples);
+    return bytes;
+}
+
 void putLittleEndian(std::string& bytes, std::size_t at, std::size_t count, std::uint32_t value) {
     for (std::size_t i = 0; i < count; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
 }
@@ -100,10 +167,14 @@ TEST_P(SoundFilesTest, WavesThatSoxWritesPlayAndThoseThatCannotBeMixedAreReporte
         {"nine.wav", "-r 44100 -c 9 -b 16"},
         {"f64.wav", "-r 8000 -c 1 -e float -b 64"},
         {"gsm.wav", "-r 8000 -c 1 -e gsm-full-rate"},
+        {"high.wav", "-r 192000 -c 2 -b 16"},
     };
     for (const auto& [name, format] : made) run({"sox -n", format, name, kTone});
     // Samples of one byte, an odd number of them.
     run({"sox -r 8000 -n -c 1 -e unsigned -b 8 odd.wav synth 17s sine 440"});
+    // As long as an effect may be, and a sample longer.
+    run({"sox -r 8000 -n -c 1 -e unsigned -b 8 minute.wav synth 480000s sine 440"});
+    run({"sox -r 8000 -n -c 1 -e unsigned -b 8 longer.wav synth 480001s sine 440"});
     // Written through a pipe, sox cannot go back to put the sizes in; another writer leaves
     // 0xFFFFFFFF in both.
     run({"sox -n -t raw -r 8000 -e signed -b 16 -c 1 -", kTone,
@@ -122,21 +193,36 @@ TEST_P(SoundFilesTest, WavesThatSoxWritesPlayAndThoseThatCannotBeMixedAreReporte
         {"channels.wav", withFormatField(mono, 2, 2, 65535)},
         {"bits.wav", withFormatField(mono, 14, 2, 0)},
         {"cut.wav", mono.substr(0, mono.size() - 1)},
+        // Converted to the device's rate, a few kilobytes at a rate of a few hertz take gigabytes.
+        {"one-hertz.wav", withFormatField(mono, 4, 4, 1)},
+        {"two-hertz.wav", withFormatField(mono, 4, 4, 2)},
     };
     for (const auto& [name, bytes] : damaged) folder.write(name, bytes);
 
-    std::vector<std::string> names = {"odd.wav", "piped.wav", "streamed.wav", "listed.wav",
-                                      "padded.wav"};
+    std::vector<std::string> names = {"odd.wav",    "piped.wav",  "streamed.wav", "listed.wav",
+                                      "padded.wav", "minute.wav", "longer.wav"};
     for (const auto& [name, format] : made) names.push_back(name);
     // Whole, but neither mixer can play them: too many channels to mix, or samples in a form
     // that neither decodes.
-    std::vector<std::string> refused = {"nine.wav", "f64.wav", "gsm.wav"};
+    std::vector<std::string> refused = {"nine.wav", "f64.wav", "gsm.wav", "longer.wav"};
     for (const auto& [name, bytes] : damaged) {
         names.push_back(name);
         refused.push_back(name);
     }
     EXPECT_THAT(reportedOf(names, [](auto& name) { audio().playEffect(name, false); }),
                 UnorderedElementsAreArray(refused));
+
+    // The mixers are given a file as it is, and a stream with the sizes of what it holds: the
+    // samples of the same wave written whole.
+    for (const auto& [name, format] : made) {
+        if (std::ranges::find(refused, name) == refused.end()) {
+            EXPECT_EQ(wholeWave(bytesOf(name)), bytesOf(name)) << name;
+        }
+    }
+    const auto given = wholeWave(streamed);
+    ASSERT_TRUE(given);
+    EXPECT_EQ(decoded(*given), decoded(mono));
+    EXPECT_EQ(decoded(*given).size(), mono.size() - mono.find("data") - 8);
 }
 
 TEST_P(SoundFilesTest, TunesThatLameWritesPlayAndOnesCutShortAreReportedOnce) {
@@ -185,6 +271,36 @@ TEST_P(SoundFilesTest, TunesThatLameWritesPlayAndOnesCutShortAreReportedOnce) {
     }
     EXPECT_THAT(reportedOf(names, [](auto& name) { audio().playMusic(name, false); }),
                 UnorderedElementsAreArray(refused));
+}
+
+TEST_P(SoundFilesTest, AnEffectOrATrackLargerThanAnyOfItsKindIsRefusedUnread) {
+    const std::string baked = FLOEGLIDE_RESOURCES "/snd/";
+    // Whatever follows the samples of a wave, or the frames of a track, is no part of it.
+    const std::vector<std::pair<std::string, std::size_t>> files = {
+        {"at.wav", kLargestEffect},
+        {"past.wav", kLargestEffect + 1},
+        {"at.mp3", kLargestTrack},
+        {"past.mp3", kLargestTrack + 1},
+    };
+    for (const auto& [name, size] : files) {
+        const std::string sample = name.ends_with(".wav") ? "button_click.wav" : "main_menu.mp3";
+        folder.write(name, *readFile(baked + sample, SIZE_MAX));
+        // Sparse: the zeros cost no disk, and reading them little.
+        run({"truncate -s", std::to_string(size), name});
+    }
+    ::testing::internal::CaptureStderr();
+    EXPECT_NE(audio().playEffect("at.wav", false), 0U);
+    EXPECT_EQ(audio().playEffect("past.wav", false), 0U);
+    audio().playMusic("at.mp3", false);
+    EXPECT_EQ(audio().getMusic(), "at.mp3");
+    audio().playMusic("past.mp3", false);
+    EXPECT_EQ(audio().getMusic(), "");
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(printed, '\n'), 2) << printed;
+    EXPECT_THAT(printed,
+                HasSubstr(" past.wav: missing or damaged sound: larger than any such file"));
+    EXPECT_THAT(printed,
+                HasSubstr(" past.mp3: missing or damaged music: larger than any such file"));
 }
 
 TEST_P(SoundFilesTest, EveryBakedEffectAndTunePlaysWithoutALine) {

@@ -15,11 +15,14 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
     return 0;
 }
 
-// The file goes to the decoder only if it is a whole wave, as Audio gives it.
+// The file goes to the decoder only if it is a whole wave no larger than an effect, and as Audio
+// gives it.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace floe;
-    const std::string_view bytes = asBytes(data, size);
-    if (!isWholeWave(bytes)) return 0;
-    Mix_FreeChunk(Mix_LoadWAV(fuzzFolder().write("input.wav", bytes).c_str()));
+    if (size > kLargestEffect) return 0;
+    const auto wave = wholeWave(std::string(asBytes(data, size)));
+    if (!wave) return 0;
+    const int length = static_cast<int>(wave->size());
+    Mix_FreeChunk(Mix_LoadWAV_RW(SDL_RWFromConstMem(wave->data(), length), 1));
     return 0;
 }
