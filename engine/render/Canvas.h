@@ -83,7 +83,8 @@ public:
     /// that frame's place for another, and it takes the first place that is free. After a busy
     /// frame, which filled several places, light ones never reach the others, and what those drew
     /// stays in memory beside the next season's textures. Quick clears of the surface, each begun
-    /// before the last is done, pass through all the places. The next frame draws over them.
+    /// before the last is done, pass through all the places, and are waited for: on a busy machine
+    /// the places were otherwise not always let go. The next frame draws over them.
     void releaseFinishedFrames();
     /// Of the last frame.
     int getDrawCalls() const { return drawCalls_; }

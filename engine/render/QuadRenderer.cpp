@@ -166,6 +166,7 @@ void QuadRenderer::cycleFrames() {
         glClear(GL_COLOR_BUFFER_BIT);
         glFlush();
     }
+    glFinish();
 }
 
 Image QuadRenderer::readPixels(Size size) {
