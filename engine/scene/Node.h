@@ -121,12 +121,13 @@ public:
     /// Holds the actions, timers and updates of this node alone.
     void setPaused(bool paused);
     bool isPaused() const { return paused_; }
-    /// Says that nobody can see the node. While all its actions are endless, the frames may then
-    /// skip them, and they catch up at once with the time they missed when it is back in sight,
-    /// when they are started, stopped or asked about, or when anything that they may change is set.
-    /// Only for actions that change how the node looks, call nothing, follow the time alone (a
-    /// round of a forever that takes no time counts frames), and of which no two change one thing
-    /// at once (in one long step, the one stepped last need not be the one that changed it last).
+    /// Says that nobody can see the node. While all its actions are endless and it has no children,
+    /// whose place follows its own, the frames may then skip them, and they catch up at once with
+    /// the time they missed when it is back in sight, when they are started, stopped or asked
+    /// about, when it is given a child, or when anything that they may change is set. Only for
+    /// actions that change how the node looks, call nothing, follow the time alone (a round of a
+    /// forever that takes no time counts frames), and of which no two change one thing at once (in
+    /// one long step, the one stepped last need not be the one that changed it last).
     void setOutOfSight(bool outOfSight);
 
     // Touches. Lower priorities are asked first. Listening again only changes the terms; it ends

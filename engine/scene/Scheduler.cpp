@@ -72,8 +72,10 @@ void Scheduler::catchUpWaiting(std::size_t slot) {
     entry.runs = true;
     // A slot that the runs of this frame have yet to reach gets the frame's time from them.
     const bool frameToCome = !hasReached(Pass::runs, slot);
+    // A frame of no time counts too: it shows again what the runs show.
+    if (frame_ - (frameToCome ? 1 : 0) == entry.sinceFrame) return;
     const double missed = clock_ - (frameToCome ? seconds_ : 0) - entry.since;
-    if (missed > 0) entry.schedule->makeUp(*entry.node, missed);
+    entry.schedule->makeUp(*entry.node, std::max(missed, 0.0));
 }
 
 void Scheduler::holdRunsOutOfSight() {
@@ -81,12 +83,15 @@ void Scheduler::holdRunsOutOfSight() {
     for (Entry& entry : entries_) {
         if (!entry.outOfSight || !entry.runs) continue;
         Node& node = *entry.node;
-        // Runs that may end meanwhile would leave the node idle unbeknown to the frames.
-        if (!node.onStage_ || node.paused_ || node.runsWait_ || !entry.schedule->runsAreEndless())
+        // Runs that may end meanwhile would leave the node idle unbeknown to the frames, and
+        // children are shown where their parent is.
+        if (!node.onStage_ || node.paused_ || node.runsWait_ || !node.children_.empty() ||
+            !entry.schedule->runsAreEndless())
             continue;
         node.runsWait_ = true;
         entry.runs = false;
         entry.since = clock_;
+        entry.sinceFrame = frame_;
     }
 }
 
