@@ -18,7 +18,7 @@ template <class Kind, class... Args>
 Action::Starter starterOf(Args... args) {
     return [args...](void* room, std::size_t size) -> Playback* {
         if (sizeof(Kind) <= size && alignof(Kind) <= kRoomAlignment)
-            return ::new (room) Kind(args...);
+            return new (room) Kind(args...);
         return new Kind(args...);
     };
 }
@@ -121,7 +121,7 @@ public:
     }
 
 private:
-    std::vector<std::unique_ptr<Playback>, PoolAllocator<std::unique_ptr<Playback>>> parts_;
+    std::vector<std::unique_ptr<Playback>> parts_;
 };
 
 class ForeverPlayback : public Playback {
@@ -152,7 +152,7 @@ private:
 
 Action instantly(std::function<void(Node&)> effect) {
     return Tween(0, [effect = std::move(effect)](Node& node) -> Tween::Change {
-        return inPool([&effect, &node](float) { effect(node); });
+        return [&effect, &node](float) { effect(node); };
     });
 }
 
@@ -175,9 +175,9 @@ Tween::Tween(float seconds, Begin begin)
 
 Tween Tween::shaped(std::function<float(float)> curve) const {
     return {seconds_, [begin = begin_, curve = std::move(curve)](Node& node) -> Change {
-                return inPool([change = begin(node), curve](float progress) {
+                return [change = begin(node), curve](float progress) {
                     change(progress <= 0 || progress >= 1 ? progress : curve(progress));
-                });
+                };
             }};
 }
 

@@ -6,7 +6,6 @@
 
 #include "actions/Action.h"
 #include "core/Geometry.h"
-#include "core/Pool.h"
 #include "core/Ref.h"
 #include "input/Touch.h"
 
@@ -25,7 +24,7 @@ using TimerId = int;
 ///
 /// Actions, timers, updates and touches reach a node only while it is on the stage, and die with
 /// it, so their callbacks may capture `this`. A removed node lives until the frame ends.
-class alignas(64) Node : public Counted, public Pooled {
+class alignas(64) Node : public Counted {
 public:
     Node();
     ~Node() override;

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "actions/Playback.h"
-#include "core/Pool.h"
 #include "scene/Node.h"
 
 namespace floe {
@@ -20,7 +19,7 @@ class Scheduler;
 ///
 /// While enlisted, it tells its scheduler what it has to do, so that a frame passes over the nodes
 /// with nothing of a kind without looking at them.
-class alignas(64) Schedule final : public Pooled {
+class alignas(64) Schedule final {
 public:
     void addRun(const Action& action, int tag);
     void stopRuns();
@@ -135,7 +134,7 @@ private:
 
     /// While enlisted: the scheduler and this schedule's place in it.
     Scheduler* scheduler_ = nullptr;
-    std::vector<Run, PoolAllocator<Run>> runs_;
+    std::vector<Run> runs_;
     /// The run being advanced, whose callbacks may add runs and so move it, and whether it has
     /// been stopped meanwhile; its tick looks here.
     std::size_t advancing_ = kNone;
@@ -145,7 +144,7 @@ private:
     bool stopped_ = false;
     bool outOfSight_ = false;
 
-    alignas(64) std::vector<Timer, PoolAllocator<Timer>> timers_;
+    alignas(64) std::vector<Timer> timers_;
     TimerId lastTimer_ = 0;
     std::size_t slot_ = 0;
 };
