@@ -73,7 +73,6 @@ public:
     }
 
 private:
-    // What every tick uses first, to keep it on one line of the cache where the heap allows.
     double seconds_;
     double elapsed_ = 0;
     Tween::Change change_;

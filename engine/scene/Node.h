@@ -24,7 +24,7 @@ using TimerId = int;
 ///
 /// Actions, timers, updates and touches reach a node only while it is on the stage, and die with
 /// it, so their callbacks may capture `this`. A removed node lives until the frame ends.
-class alignas(64) Node : public Counted {
+class Node : public Counted {
 public:
     Node();
     ~Node() override;
@@ -182,38 +182,35 @@ private:
     /// Its own transform has changed.
     void moved();
 
-    // The first line of the cache holds what most passes over many nodes read: the frames, the
-    // walk up to the screen, and the looks that actions change; the next what placing it on the
-    // screen reads.
-    Node* parent_ = nullptr;
-    /// The count of moves at its latest change of transform or parent.
-    std::uint64_t movedAt_ = 1;
-    /// The count of moves when the screen transform was last worked out.
-    mutable std::uint64_t screenTransformAt_ = 0;
-    bool onStage_ = false;
-    bool paused_ = false;
-    /// Its actions wait out of sight.
-    bool runsWait_ = false;
-    bool visible_ = true;
-    std::uint8_t opacity_ = 255;
-    mutable bool transformStale_ = false;
-    bool settled_ = false;
-    bool listening_ = false;
-
-    mutable Affine screenTransform_;
-    mutable Affine transform_;
-    Size size_;
-    std::unique_ptr<Schedule> schedule_;
-
     Point position_;
     Point scale_{1, 1};
     Point anchor_;
+    Size size_;
     float rotation_ = 0;
     bool positionedByCorner_ = false;
+    mutable Affine transform_;
+    mutable bool transformStale_ = false;
+    /// The screen transform as last worked out, and the count of moves when it was.
+    mutable Affine screenTransform_;
+    mutable std::uint64_t screenTransformAt_ = 0;
+    /// The count of moves at its latest change of transform or parent.
+    std::uint64_t movedAt_ = 1;
+
+    bool visible_ = true;
+    std::uint8_t opacity_ = 255;
     Colour3 colour_;
+
+    bool onStage_ = false;
+    bool settled_ = false;
+    bool paused_ = false;
+    bool listening_ = false;
+    /// Its actions wait out of sight.
+    bool runsWait_ = false;
     int z_ = 0;
     int tag_ = kNoTag;
+    Node* parent_ = nullptr;
     std::vector<Ref<Node>> children_;
+    std::unique_ptr<Schedule> schedule_;
 };
 
 }  // namespace floe

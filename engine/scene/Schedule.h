@@ -19,7 +19,7 @@ class Scheduler;
 ///
 /// While enlisted, it tells its scheduler what it has to do, so that a frame passes over the nodes
 /// with nothing of a kind without looking at them.
-class alignas(64) Schedule final {
+class Schedule final {
 public:
     void addRun(const Action& action, int tag);
     void stopRuns();
@@ -80,7 +80,6 @@ private:
         bool endless = false;
     };
 
-    /// What a frame looks at while the timer is not yet due comes first.
     struct Timer {
         double elapsed = 0;
         double interval = 0;
@@ -111,9 +110,6 @@ private:
     /// Steps every run at once by the time it waited.
     void makeUp(Node& node, double seconds);
 
-    // What stepping the runs needs comes first, to fit one line of the cache, and what stepping the
-    // timers needs on the next.
-
     /// While enlisted: the scheduler and this schedule's place in it.
     Scheduler* scheduler_ = nullptr;
     std::vector<Run> runs_;
@@ -126,7 +122,7 @@ private:
     bool stopped_ = false;
     bool outOfSight_ = false;
 
-    alignas(64) std::vector<Timer> timers_;
+    std::vector<Timer> timers_;
     TimerId lastTimer_ = 0;
     std::size_t slot_ = 0;
 };
