@@ -6,8 +6,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/Pool.h"
-
 namespace floe {
 namespace {
 
@@ -34,9 +32,7 @@ double peakResidentMemory() {
 
 double heapMemory() {
     const auto heap = mallinfo2();
-    // The scene's objects are not on the heap but in a pool of their own.
-    const std::size_t used = heap.uordblks + heap.hblkhd + Pool::scene().usedBytes();
-    return static_cast<double>(used) / kBytesPerMegabyte;
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / kBytesPerMegabyte;
 }
 
 }  // namespace floe

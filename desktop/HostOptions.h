@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/Runtime.h"
+#include "runtime/Runtime.h"
 
 namespace CLI {
 class App;

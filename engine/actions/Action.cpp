@@ -1,10 +1,7 @@
 #include "actions/Action.h"
 
 #include <algorithm>
-#include <array>
-#include <cstddef>
 #include <memory>
-#include <new>
 
 #include "actions/Playback.h"
 #include "scene/Node.h"
@@ -16,46 +13,8 @@ using Actions = std::shared_ptr<const std::vector<Action>>;
 
 template <class Kind, class... Args>
 Action::Starter starterOf(Args... args) {
-    return [args...](void* room, std::size_t size) -> Playback* {
-        if (sizeof(Kind) <= size && alignof(Kind) <= kRoomAlignment)
-            return ::new (room) Kind(args...);
-        return new Kind(args...);
-    };
+    return [args...] { return std::make_unique<Kind>(args...); };
 }
-
-/// Holds a playback in its own room where it fits, so that a run's nested state lies in one piece
-/// of memory, which a frame can ask for ahead at once.
-template <std::size_t Size>
-class Slot {
-public:
-    Slot() = default;
-    Slot(const Slot&) = delete;
-    Slot& operator=(const Slot&) = delete;
-    ~Slot() { reset(); }
-
-    void start(const Action& action) {
-        reset();
-        playback_ = action.startIn(room_.data(), Size);
-    }
-
-    void reset() {
-        if (!playback_) return;
-        if (static_cast<void*>(playback_) == room_.data()) {
-            std::destroy_at(playback_);
-        } else {
-            delete playback_;
-        }
-        playback_ = nullptr;
-    }
-
-    explicit operator bool() const { return playback_ != nullptr; }
-    Playback* operator->() const { return playback_; }
-
-private:
-    // The pointer first: a tick reads it and the start of the room, not the room's unused end.
-    Playback* playback_ = nullptr;
-    alignas(kRoomAlignment) std::array<std::byte, Size> room_;
-};
 
 class TweenPlayback : public Playback {
 public:
@@ -73,7 +32,6 @@ public:
     }
 
 private:
-    // What every tick uses first, to keep it on one line of the cache where the heap allows.
     double seconds_;
     double elapsed_ = 0;
     Tween::Change change_;
@@ -86,7 +44,7 @@ public:
 
     bool advance(Tick& tick) override {
         for (; index_ < steps_->size(); ++index_) {
-            if (!step_) step_.start((*steps_)[index_]);
+            if (!step_) step_ = (*steps_)[index_].start();
             if (!step_->advance(tick)) return false;
             step_.reset();
         }
@@ -96,12 +54,8 @@ public:
 private:
     Actions steps_;
     std::size_t index_ = 0;
-    /// A tween.
-    Slot<96> step_;
+    std::unique_ptr<Playback> step_;
 };
-
-static_assert(sizeof(TweenPlayback) <= 96 && sizeof(SequencePlayback) <= 160,
-              "a sequence of tweens fits in the room of a forever");
 
 class TogetherPlayback : public Playback {
 public:
@@ -121,7 +75,7 @@ public:
     }
 
 private:
-    std::vector<std::unique_ptr<Playback>, PoolAllocator<std::unique_ptr<Playback>>> parts_;
+    std::vector<std::unique_ptr<Playback>> parts_;
 };
 
 class ForeverPlayback : public Playback {
@@ -131,7 +85,7 @@ public:
     bool advance(Tick& tick) override {
         while (!tick.stopped) {
             const bool fresh = !playback_;
-            if (fresh) playback_.start(round_);
+            if (fresh) playback_ = round_.start();
             const double offered = tick.seconds;
             if (!playback_->advance(tick)) break;
             playback_.reset();
@@ -146,13 +100,12 @@ public:
 
 private:
     Action round_;
-    /// A sequence of tweens.
-    Slot<160> playback_;
+    std::unique_ptr<Playback> playback_;
 };
 
 Action instantly(std::function<void(Node&)> effect) {
     return Tween(0, [effect = std::move(effect)](Node& node) -> Tween::Change {
-        return inPool([&effect, &node](float) { effect(node); });
+        return [&effect, &node](float) { effect(node); };
     });
 }
 
@@ -161,11 +114,7 @@ Action instantly(std::function<void(Node&)> effect) {
 Action::Action(Starter starter) : starter_(std::make_shared<const Starter>(std::move(starter))) {}
 
 std::unique_ptr<Playback> Action::start() const {
-    return std::unique_ptr<Playback>(startIn(nullptr, 0));
-}
-
-Playback* Action::startIn(void* room, std::size_t size) const {
-    return starter_ ? (*starter_)(room, size) : delay(0).startIn(room, size);
+    return starter_ ? (*starter_)() : delay(0).start();
 }
 
 Tween::Tween(float seconds, Begin begin)
@@ -175,9 +124,9 @@ Tween::Tween(float seconds, Begin begin)
 
 Tween Tween::shaped(std::function<float(float)> curve) const {
     return {seconds_, [begin = begin_, curve = std::move(curve)](Node& node) -> Change {
-                return inPool([change = begin(node), curve](float progress) {
+                return [change = begin(node), curve](float progress) {
                     change(progress <= 0 || progress >= 1 ? progress : curve(progress));
-                });
+                };
             }};
 }
 

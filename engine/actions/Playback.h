@@ -1,9 +1,5 @@
 #pragma once
 
-#include <utility>
-
-#include "core/Pool.h"
-
 namespace floe {
 
 class Node;
@@ -21,7 +17,7 @@ struct Tick {
 };
 
 /// The state of one run of an action.
-class Playback : public Pooled {
+class Playback {
 public:
     virtual ~Playback() = default;
 
@@ -30,22 +26,5 @@ public:
     /// Whether it never ends by itself.
     virtual bool isEndless() const { return false; }
 };
-
-/// A function object that is kept in the scene's pool, beside the runs that call it, where it is
-/// too large to lie in the `std::function` that holds it.
-template <class Function>
-struct InPool : Pooled {
-    Function function;
-
-    template <class... Args>
-    decltype(auto) operator()(Args&&... args) const {
-        return function(std::forward<Args>(args)...);
-    }
-};
-
-template <class Function>
-InPool<Function> inPool(Function function) {
-    return {{}, std::move(function)};
-}
 
 }  // namespace floe

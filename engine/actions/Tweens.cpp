@@ -3,7 +3,6 @@
 #include <numbers>
 
 #include "actions/Action.h"
-#include "actions/Playback.h"
 #include "render/FrameCache.h"
 #include "scene/Sprite.h"
 
@@ -22,18 +21,17 @@ std::uint8_t mix(std::uint8_t from, std::uint8_t to, float progress) {
 }
 
 Change moving(Node& node, Point to) {
-    return inPool([&node, from = node.getPosition(), to](float progress) {
+    return [&node, from = node.getPosition(), to](float progress) {
         node.setPosition(mix(from, to, progress));
-    });
+    };
 }
 
 Change turning(Node& node, float from, float to) {
-    return inPool(
-        [&node, from, to](float progress) { node.setRotation(std::lerp(from, to, progress)); });
+    return [&node, from, to](float progress) { node.setRotation(std::lerp(from, to, progress)); };
 }
 
 Change fading(Node& node, std::uint8_t from, std::uint8_t to) {
-    return inPool([&node, from, to](float progress) { node.setOpacity(mix(from, to, progress)); });
+    return [&node, from, to](float progress) { node.setOpacity(mix(from, to, progress)); };
 }
 
 /// A spring let go from 1 that comes to rest at 0.
@@ -57,11 +55,11 @@ Tween scaleTo(float seconds, float scale) {
 
 Tween scaleTo(float seconds, float scaleX, float scaleY) {
     return {seconds, [to = Point{scaleX, scaleY}](Node& node) -> Change {
-                return inPool(
+                return
                     [&node, from = Point{node.getScaleX(), node.getScaleY()}, to](float progress) {
                         const Point scale = mix(from, to, progress);
                         node.setScale(scale.x, scale.y);
-                    });
+                    };
             }};
 }
 
@@ -92,10 +90,10 @@ Tween fadeOut(float seconds) {
 
 Tween tintTo(float seconds, Colour3 colour) {
     return {seconds, [to = colour](Node& node) -> Change {
-                return inPool([&node, from = node.getColor(), to](float progress) {
+                return [&node, from = node.getColor(), to](float progress) {
                     node.setColor({mix(from.r, to.r, progress), mix(from.g, to.g, progress),
                                    mix(from.b, to.b, progress)});
-                });
+                };
             }};
 }
 
@@ -131,11 +129,11 @@ Action playFrames(float seconds, const std::vector<std::string>& frameNames, Aft
         auto* sprite = dynamic_cast<Sprite*>(&node);
         if (!sprite || frames->empty()) return [](float) {};
         const auto last = after == AfterFrames::KeepLast ? frames->back() : sprite->getFrame();
-        return inPool([sprite, frames, last](float progress) {
+        return [sprite, frames, last](float progress) {
             const auto index =
                 static_cast<std::size_t>(progress * static_cast<float>(frames->size()));
             sprite->setFrame(index < frames->size() ? (*frames)[index] : last);
-        });
+        };
     });
 }
 

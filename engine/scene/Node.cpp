@@ -112,6 +112,8 @@ bool Node::isShowing() const {
 }
 
 void Node::adopt(Node* child, int z) {
+    // The child is shown where this node is now.
+    changing();
     child->remove();
     child->parent_ = this;
     child->movedAt_ = ++moves;

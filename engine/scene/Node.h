@@ -6,7 +6,6 @@
 
 #include "actions/Action.h"
 #include "core/Geometry.h"
-#include "core/Pool.h"
 #include "core/Ref.h"
 #include "input/Touch.h"
 
@@ -25,7 +24,7 @@ using TimerId = int;
 ///
 /// Actions, timers, updates and touches reach a node only while it is on the stage, and die with
 /// it, so their callbacks may capture `this`. A removed node lives until the frame ends.
-class alignas(64) Node : public Counted, public Pooled {
+class Node : public Counted {
 public:
     Node();
     ~Node() override;
@@ -121,12 +120,13 @@ public:
     /// Holds the actions, timers and updates of this node alone.
     void setPaused(bool paused);
     bool isPaused() const { return paused_; }
-    /// Says that nobody can see the node. While all its actions are endless, the frames may then
-    /// skip them, and they catch up at once with the time they missed when it is back in sight,
-    /// when they are started, stopped or asked about, or when anything that they may change is set.
-    /// Only for actions that change how the node looks, call nothing, follow the time alone (a
-    /// round of a forever that takes no time counts frames), and of which no two change one thing
-    /// at once (in one long step, the one stepped last need not be the one that changed it last).
+    /// Says that nobody can see the node. While all its actions are endless and it has no children,
+    /// whose place follows its own, the frames may then skip them, and they catch up at once with
+    /// the time they missed when it is back in sight, when they are started, stopped or asked
+    /// about, when it is given a child, or when anything that they may change is set. Only for
+    /// actions that change how the node looks, call nothing, follow the time alone (a round of a
+    /// forever that takes no time counts frames), and of which no two change one thing at once (in
+    /// one long step, the one stepped last need not be the one that changed it last).
     void setOutOfSight(bool outOfSight);
 
     // Touches. Lower priorities are asked first. Listening again only changes the terms; it ends
@@ -182,38 +182,35 @@ private:
     /// Its own transform has changed.
     void moved();
 
-    // The first line of the cache holds what most passes over many nodes read: the frames, the
-    // walk up to the screen, and the looks that actions change; the next what placing it on the
-    // screen reads.
-    Node* parent_ = nullptr;
-    /// The count of moves at its latest change of transform or parent.
-    std::uint64_t movedAt_ = 1;
-    /// The count of moves when the screen transform was last worked out.
-    mutable std::uint64_t screenTransformAt_ = 0;
-    bool onStage_ = false;
-    bool paused_ = false;
-    /// Its actions wait out of sight.
-    bool runsWait_ = false;
-    bool visible_ = true;
-    std::uint8_t opacity_ = 255;
-    mutable bool transformStale_ = false;
-    bool settled_ = false;
-    bool listening_ = false;
-
-    mutable Affine screenTransform_;
-    mutable Affine transform_;
-    Size size_;
-    std::unique_ptr<Schedule> schedule_;
-
     Point position_;
     Point scale_{1, 1};
     Point anchor_;
+    Size size_;
     float rotation_ = 0;
     bool positionedByCorner_ = false;
+    mutable Affine transform_;
+    mutable bool transformStale_ = false;
+    /// The screen transform as last worked out, and the count of moves when it was.
+    mutable Affine screenTransform_;
+    mutable std::uint64_t screenTransformAt_ = 0;
+    /// The count of moves at its latest change of transform or parent.
+    std::uint64_t movedAt_ = 1;
+
+    bool visible_ = true;
+    std::uint8_t opacity_ = 255;
     Colour3 colour_;
+
+    bool onStage_ = false;
+    bool settled_ = false;
+    bool paused_ = false;
+    bool listening_ = false;
+    /// Its actions wait out of sight.
+    bool runsWait_ = false;
     int z_ = 0;
     int tag_ = kNoTag;
+    Node* parent_ = nullptr;
     std::vector<Ref<Node>> children_;
+    std::unique_ptr<Schedule> schedule_;
 };
 
 }  // namespace floe

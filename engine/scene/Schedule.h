@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "actions/Playback.h"
-#include "core/Pool.h"
 #include "scene/Node.h"
 
 namespace floe {
@@ -20,7 +19,7 @@ class Scheduler;
 ///
 /// While enlisted, it tells its scheduler what it has to do, so that a frame passes over the nodes
 /// with nothing of a kind without looking at them.
-class alignas(64) Schedule final : public Pooled {
+class Schedule final {
 public:
     void addRun(const Action& action, int tag);
     void stopRuns();
@@ -81,7 +80,6 @@ private:
         bool endless = false;
     };
 
-    /// What a frame looks at while the timer is not yet due comes first.
     struct Timer {
         double elapsed = 0;
         double interval = 0;
@@ -96,24 +94,6 @@ private:
     };
 
     static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
-
-    /// Where what stepping the runs, or the timers, first reads of it lies.
-    const void* lineFor(bool runs) const {
-        return runs ? static_cast<const void*>(this) : &timers_;
-    }
-    /// Asks for the runs, or the timers; once this schedule itself is at hand.
-    void fetchList(bool runs) const {
-        if (runs && !runs_.empty()) __builtin_prefetch(runs_.data());
-        if (!runs && !timers_.empty()) __builtin_prefetch(timers_.data());
-    }
-    /// Asks for the playback of the first run, with what it holds in its own room; once the runs
-    /// are at hand.
-    void fetchFirstRun() const {
-        if (runs_.empty()) return;
-        const auto* playback =
-            static_cast<const std::byte*>(static_cast<const void*>(runs_.front().playback.get()));
-        for (int line = 0; line < 4; ++line) __builtin_prefetch(playback + line * 64);
-    }
 
     void noteStop();
     /// Everything it has gets time from the given frame on, and none of the clock's time so far.
@@ -130,12 +110,9 @@ private:
     /// Steps every run at once by the time it waited.
     void makeUp(Node& node, double seconds);
 
-    // What stepping the runs needs comes first, to fit one line of the cache, and what stepping the
-    // timers needs on the next.
-
     /// While enlisted: the scheduler and this schedule's place in it.
     Scheduler* scheduler_ = nullptr;
-    std::vector<Run, PoolAllocator<Run>> runs_;
+    std::vector<Run> runs_;
     /// The run being advanced, whose callbacks may add runs and so move it, and whether it has
     /// been stopped meanwhile; its tick looks here.
     std::size_t advancing_ = kNone;
@@ -145,7 +122,7 @@ private:
     bool stopped_ = false;
     bool outOfSight_ = false;
 
-    alignas(64) std::vector<Timer, PoolAllocator<Timer>> timers_;
+    std::vector<Timer> timers_;
     TimerId lastTimer_ = 0;
     std::size_t slot_ = 0;
 };

@@ -36,8 +36,10 @@ private:
         bool timers = false;
         /// Its node is out of sight, and its runs may wait.
         bool outOfSight = false;
-        /// While its node's runs wait, the clock's reading up to which they have had their time.
+        /// While its node's runs wait, the clock's reading up to which they have had their time,
+        /// and the last frame that gave it to them.
         double since = 0;
+        std::uint64_t sinceFrame = 0;
         /// No timer is due before the clock reads this, and until then the frames pass over them.
         double timersDue = 0;
     };
@@ -46,8 +48,6 @@ private:
 
     template <class Work>
     void forEachAwake(bool Entry::*mark, Work work);
-    /// Asks for what the work of a pass on the entries after `index` will read.
-    void fetchAhead(std::size_t index, bool Entry::*mark) const;
 
     /// Whether the pass of this frame has come to the slot, or is over.
     bool hasReached(Pass pass, std::size_t slot) const {

@@ -4,18 +4,21 @@
 
 #include "actions/Playback.h"
 #include "core/Text.h"
+#include "render/Canvas.h"
 #include "support/EngineTest.h"
 
-// Random scripts of actions, timers, updates, pauses, removals and changes of frame rate, played on
-// the engine's scheduler and on a plain one that steps everything every frame. Whatever the engine
-// passes over, nodes out of sight and timers not yet due, must make no difference to what happens.
+// Random scripts of actions, timers, updates, pauses, removals, children and changes of frame rate,
+// frames of no time among them, played on the engine's scheduler and on a plain one that steps
+// everything every frame. Whatever the engine passes over, nodes out of sight and timers not yet
+// due, must make no difference to what happens, nor to where the children of those nodes are shown.
 
 namespace floe {
 namespace {
 
 /// Nodes whose actions may call anything. They stay in sight.
 constexpr int kActors = 3;
-/// Nodes whose actions only change how they look. They go in and out of sight.
+/// Nodes whose actions only change how they look. They go in and out of sight, and each may hold a
+/// child of its own that stays in sight.
 constexpr int kLookers = 4;
 constexpr int kNodes = kActors + kLookers;
 constexpr int kHooks = 24;
@@ -104,7 +107,10 @@ struct Op {
         setOpacity,
         setPosition,
         outOfSight,
-        inSight
+        inSight,
+        /// Puts the looker's child under it, or takes it away.
+        adopt,
+        orphan
     };
     Kind kind = Kind::ask;
     int node = 0;
@@ -117,8 +123,15 @@ struct Op {
 
 struct Script {
     struct Frame {
+        /// 0 for a frame of no time.
         int rate = 60;
         std::vector<Op> ops;
+        /// What an update plays in the frame, before any other update.
+        std::vector<Op> inside;
+        /// The lookers out of sight whose looks are asked for after the frame: they catch up.
+        std::vector<int> peeks;
+
+        float seconds() const { return rate ? 1.0f / static_cast<float>(rate) : 0.0f; }
     };
     std::vector<Frame> frames;
     /// What each hook does when a call step, a timer or an update calls it.
@@ -138,16 +151,24 @@ public:
         int rate = 60;
         for (int frame = 0; frame < kFrames; ++frame) {
             if (chance(0.15)) rate = std::array{10, 24, 30, 60, 120}[pick(5)];
-            Script::Frame& next = script.frames.emplace_back(Script::Frame{rate, {}});
+            Script::Frame& next =
+                script.frames.emplace_back(Script::Frame{chance(0.2) ? 0 : rate, {}});
             if (frame == 0) {
                 for (int node = 0; node < kNodes; ++node) {
                     next.ops.push_back(runOn(node));
                     if (chance(0.5)) next.ops.push_back(timerOn(node, Op::Kind::every));
                     if (isLooker(node) && chance(0.7))
                         next.ops.push_back({.kind = Op::Kind::outOfSight, .node = node});
+                    if (isLooker(node) && chance(0.5))
+                        next.ops.push_back({.kind = Op::Kind::adopt, .node = node});
                 }
             }
             for (int count = std::max(0, pick(5) - 2); count > 0; --count) next.ops.push_back(op());
+            for (int count = std::max(0, pick(4) - 1); count > 0; --count)
+                next.inside.push_back(op());
+            for (int node = kActors; node < kNodes; ++node) {
+                if (chance(0.25)) next.peeks.push_back(node);
+            }
         }
         return script;
     }
@@ -191,11 +212,14 @@ private:
             made.parts.push_back(shape(calls, left, depth + 1));
             if (made.kind == Kind::together && !calls) left &= ~writes(made.parts.back());
         }
-        if (made.kind == Kind::forever) {
-            const Shape last{.kind = Kind::wait, .seconds = std::max(duration(), 0.05f)};
-            made.parts = {Shape{.kind = Kind::sequence, .parts = made.parts}, last};
-        }
+        if (made.kind == Kind::forever) made.parts = roundOf(made.parts);
         return made;
+    }
+
+    /// The parts of a forever's round, which ends with a wait.
+    std::vector<Shape> roundOf(std::vector<Shape> parts) {
+        const Shape last{.kind = Shape::Kind::wait, .seconds = std::max(duration(), 0.05f)};
+        return {Shape{.kind = Shape::Kind::sequence, .parts = std::move(parts)}, last};
     }
 
     Op runOn(int node) {
@@ -205,10 +229,11 @@ private:
         // The runs of one tag change their own things, and a new one takes the place of the old.
         constexpr std::array<unsigned, 3> kByTag = {kPosition, kOpacity | kScale,
                                                     kRotation | kColour | kVisibility};
-        return {.kind = Op::Kind::restart,
-                .node = node,
-                .tag = tag,
-                .shape = shape(false, kByTag[tag], 0)};
+        // Mostly endless, as the runs that wait out of sight must be.
+        Shape made = shape(false, kByTag[tag], 0);
+        if (made.kind != Shape::Kind::forever && chance(0.7))
+            made = {.kind = Shape::Kind::forever, .parts = roundOf({made})};
+        return {.kind = Op::Kind::restart, .node = node, .tag = tag, .shape = made};
     }
 
     Op timerOn(int node, Op::Kind kind) {
@@ -218,24 +243,14 @@ private:
 
     Op op() {
         using Kind = Op::Kind;
-        static constexpr std::array<std::pair<Kind, int>, 17> kinds = {{
-            {Kind::run, 22},
-            {Kind::stopAll, 4},
-            {Kind::stopTagged, 5},
-            {Kind::ask, 4},
-            {Kind::every, 7},
-            {Kind::after, 7},
-            {Kind::cancel, 5},
-            {Kind::pause, 5},
-            {Kind::resume, 6},
-            {Kind::remove, 4},
-            {Kind::addBack, 5},
-            {Kind::update, 4},
-            {Kind::stopUpdate, 3},
-            {Kind::setOpacity, 6},
-            {Kind::setPosition, 4},
-            {Kind::outOfSight, 6},
-            {Kind::inSight, 4},
+        static constexpr std::array<std::pair<Kind, int>, 19> kinds = {{
+            {Kind::run, 22},       {Kind::stopAll, 4},     {Kind::stopTagged, 5},
+            {Kind::ask, 4},        {Kind::every, 7},       {Kind::after, 7},
+            {Kind::cancel, 5},     {Kind::pause, 5},       {Kind::resume, 6},
+            {Kind::remove, 4},     {Kind::addBack, 5},     {Kind::update, 4},
+            {Kind::stopUpdate, 3}, {Kind::setOpacity, 12}, {Kind::setPosition, 12},
+            {Kind::outOfSight, 6}, {Kind::inSight, 4},     {Kind::adopt, 3},
+            {Kind::orphan, 2},
         }};
         std::array<int, kinds.size()> weights{};
         std::ranges::transform(kinds, weights.begin(),
@@ -244,7 +259,11 @@ private:
             kinds[std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(random_)]
                 .first;
         int node = pick(kNodes);
-        if (kind == Kind::outOfSight || kind == Kind::inSight) node = kActors + pick(kLookers);
+        if (kind == Kind::outOfSight || kind == Kind::inSight || kind == Kind::adopt ||
+            kind == Kind::orphan)
+            node = kActors + pick(kLookers);
+        if ((kind == Kind::setOpacity || kind == Kind::setPosition) && chance(0.8))
+            node = kActors + pick(kLookers);
         switch (kind) {
             case Kind::run: return runOn(node);
             case Kind::every:
@@ -303,6 +322,31 @@ std::string differences(const Looks& engine, const Looks& plain) {
     return found;
 }
 
+/// Where a looker's child is shown, which follows its parent's place, turn, scale and visibility.
+struct Showing {
+    Point corner;
+    Point side;
+    bool shown = false;
+
+    explicit Showing(const Node& child)
+        : corner(child.toScreen({})), side(child.toScreen({10, 0})), shown(child.isShowing()) {}
+};
+
+/// Empty when the two agree, but for rounding.
+std::string differences(const Showing& engine, const Showing& plain) {
+    std::string found;
+    const auto compare = [&](const char* what, Point a, Point b) {
+        if (std::abs(a.x - b.x) > 1e-2f || std::abs(a.y - b.y) > 1e-2f)
+            found += formatText("%s at (%g, %g), not (%g, %g); ", what, static_cast<double>(a.x),
+                                static_cast<double>(a.y), static_cast<double>(b.x),
+                                static_cast<double>(b.y));
+    };
+    compare("corner", engine.corner, plain.corner);
+    compare("side", engine.side, plain.side);
+    if (engine.shown != plain.shown) found += "showing; ";
+    return found;
+}
+
 /// Plays a script's operations; what they come to is for the scheduler underneath.
 class World {
 public:
@@ -356,12 +400,22 @@ public:
                     {static_cast<float>(op.value % 16), static_cast<float>(op.value) / 16});
             case Op::Kind::outOfSight: return setOutOfSight(node, true);
             case Op::Kind::inSight: return setOutOfSight(node, false);
+            case Op::Kind::adopt:
+                if (!children_[node]->getParent()) looksOf(node).add(children_[node]);
+                return;
+            case Op::Kind::orphan: return children_[node]->remove();
         }
     }
 
-    void step(int rate) {
+    /// The looker's child, while it has it.
+    const Node* childOf(int node) const {
+        return children_[node]->getParent() ? children_[node].get() : nullptr;
+    }
+
+    void step(const Script::Frame& frame) {
         ++frames_;
-        advance(rate);
+        inside_ = &frame.inside;
+        advance(frame.seconds());
     }
 
     /// Those of the engine that are out of sight show what they did only once back in sight.
@@ -383,9 +437,23 @@ protected:
     virtual void addBack(int node) = 0;
     virtual void setUpdating(int node, bool updating, std::function<void()> update) = 0;
     virtual void setOutOfSight(int /*node*/, bool /*outOfSight*/) {}
-    virtual void advance(int rate) = 0;
+    virtual void advance(float seconds) = 0;
+
+    /// Plays what the frame does inside, from an update that comes before all others.
+    void playInside() {
+        for (const Op& op : *inside_) play(op);
+    }
 
 private:
+    static std::array<Ref<Node>, kNodes> makeChildren() {
+        std::array<Ref<Node>, kNodes> children;
+        for (auto& child : children) {
+            child = make<Node>();
+            child->setPosition({3, 2});
+        }
+        return children;
+    }
+
     void useHook(int hook) {
         log.push_back(formatText("%i: hook %i", frames_, hook));
         if (uses_[hook]++ >= kHookUses) return;
@@ -428,6 +496,8 @@ private:
     const Script& script_;
     std::vector<int> uses_;
     std::array<std::vector<TimerId>, kNodes> timers_;
+    std::array<Ref<Node>, kNodes> children_ = makeChildren();
+    const std::vector<Op>* inside_ = nullptr;
     int frames_ = 0;
 };
 
@@ -444,6 +514,9 @@ protected:
 class EngineWorld : public World {
 public:
     EngineWorld(const Script& script, HeadlessHost& host) : World(script), host_(host) {
+        // Enlisted first, so that its update comes first.
+        stagehand_->onUpdate = [this] { playInside(); };
+        stage().getScene()->add(stagehand_)->setUpdating(true);
         for (auto& node : nodes_) {
             node = stage().getScene()->add(make<Probe>());
             // Every node has its schedule from the start, as every node of the plain world has.
@@ -453,6 +526,9 @@ public:
 
     bool isInSight(int node) const override { return !outOfSight_[node]; }
     Node& looksOf(int node) override { return *nodes_[node]; }
+
+    /// Asks whether it plays: that catches up with what it waits for.
+    void peek(int node) { nodes_[node]->isPlaying(0); }
 
     void bringAllInSight() {
         for (int node = 0; node < kNodes; ++node) setOutOfSight(node, false);
@@ -482,13 +558,11 @@ protected:
         outOfSight_[node] = outOfSight;
         nodes_[node]->setOutOfSight(outOfSight);
     }
-    void advance(int rate) override {
-        host_.setFrameRate(rate);
-        host_.frame();
-    }
+    void advance(float seconds) override { host_.runtime().step(seconds); }
 
 private:
     HeadlessHost& host_;
+    Ref<Probe> stagehand_ = make<Probe>();
     std::array<Ref<Probe>, kNodes> nodes_;
     std::array<bool, kNodes> outOfSight_{};
 };
@@ -551,12 +625,13 @@ protected:
         enlist(node);
     }
 
-    void advance(int rate) override {
-        const double seconds = 1.0f / static_cast<float>(rate);
+    void advance(float frameSeconds) override {
+        const double seconds = frameSeconds;
         const std::uint64_t frame = ++count_;
         forEachAwake([&](Item& item) {
             stepRuns(item, seconds, [frame](const Run& run) { return run.first <= frame; });
         });
+        playInside();
         forEachAwake([](Item& item) {
             if (item.updating) item.update();
         });
@@ -675,9 +750,10 @@ std::string describe(const Shape& shape) {
 
 std::string describe(const Op& op) {
     static constexpr std::array kNames = {
-        "run",    "restart",     "stop all",    "stop tag",     "ask",          "every",
-        "after",  "cancel",      "pause",       "resume",       "remove",       "add back",
-        "update", "stop update", "set opacity", "set position", "out of sight", "in sight"};
+        "run",          "restart",      "stop all", "stop tag",    "ask",
+        "every",        "after",        "cancel",   "pause",       "resume",
+        "remove",       "add back",     "update",   "stop update", "set opacity",
+        "set position", "out of sight", "in sight", "adopt",       "orphan"};
     std::string text = formatText("%s %i: tag %i, %g s, value %i, hook %i",
                                   kNames[static_cast<std::size_t>(op.kind)], op.node, op.tag,
                                   static_cast<double>(op.seconds), op.value, op.hook);
@@ -693,9 +769,12 @@ std::string describe(const Script& script) {
             text += formatText("hook %i: ", static_cast<int>(hook)) + describe(op) + "\n";
     }
     for (std::size_t frame = 0; frame < script.frames.size(); ++frame) {
-        text += formatText("frame %i at %i a second\n", static_cast<int>(frame + 1),
-                           script.frames[frame].rate);
-        for (const Op& op : script.frames[frame].ops) text += "  before it: " + describe(op) + "\n";
+        text += formatText("frame %i of %g s\n", static_cast<int>(frame + 1),
+                           static_cast<double>(script.frames[frame].seconds()));
+        const Script::Frame& played = script.frames[frame];
+        for (const Op& op : played.ops) text += "  before it: " + describe(op) + "\n";
+        for (const Op& op : played.inside) text += "  inside it: " + describe(op) + "\n";
+        for (const int node : played.peeks) text += formatText("  after it: ask %i\n", node);
     }
     return text;
 }
@@ -737,17 +816,28 @@ TEST_F(SchedulingTest, WhatThePassesSkipChangesNothingAgainstAPlainScheduler) {
                 engine.play(op);
                 plain.play(op);
             }
-            engine.step(script.frames[frame].rate);
-            plain.step(script.frames[frame].rate);
+            engine.step(script.frames[frame]);
+            plain.step(script.frames[frame]);
             const std::string parted = firstDifference(engine.log, plain.log);
             EXPECT_EQ(parted, "") << "after frame " << frame + 1;
             agreed = parted.empty();
+            const std::vector<int>& peeks = script.frames[frame].peeks;
+            for (const int node : peeks) engine.peek(node);
             for (int node = 0; node < kNodes && agreed; ++node) {
-                if (!engine.isInSight(node)) continue;
+                if (!engine.isInSight(node) && std::ranges::find(peeks, node) == peeks.end())
+                    continue;
                 const std::string looks =
                     differences(Looks(engine.looksOf(node)), Looks(plain.looksOf(node)));
                 EXPECT_EQ(looks, "") << "node " << node << " after frame " << frame + 1;
                 agreed = looks.empty();
+            }
+            for (int node = kActors; node < kNodes && agreed; ++node) {
+                const Node* ours = engine.childOf(node);
+                const Node* theirs = plain.childOf(node);
+                if (!ours || !theirs) continue;
+                const std::string showing = differences(Showing(*ours), Showing(*theirs));
+                EXPECT_EQ(showing, "") << "the child of " << node << " after frame " << frame + 1;
+                agreed = showing.empty();
             }
         }
         engine.bringAllInSight();
@@ -760,6 +850,85 @@ TEST_F(SchedulingTest, WhatThePassesSkipChangesNothingAgainstAPlainScheduler) {
             for (const std::string& line : engine.log) std::cerr << "  " << line << '\n';
             break;
         }
+    }
+}
+
+// Twins, one of them out of sight, that must look alike to whoever looks at them or through them.
+
+TEST_F(SchedulingTest, AFrameOfNoTimeShowsTheSameInSightAndOut) {
+    struct Case {
+        const char* name;
+        std::function<void(Node&)> start;
+        std::function<float(const Node&)> looks;
+    };
+    const Case cases[] = {
+        // A round of the forever begins as the time runs out, and is shown again.
+        {"a round's beginning",
+         [](Node& node) {
+             node.run(forever(rotateTo(1, 199)));
+             node.after(2, [&node] { node.setRotation(278); });
+         },
+         [](const Node& node) { return node.getRotation(); }},
+        {"a tween's value",
+         [](Node& node) {
+             node.run(forever(sequence(fadeTo(4, 0), fadeTo(1, 255))));
+             node.after(2, [&node] { node.setOpacity(10); });
+         },
+         [](const Node& node) { return static_cast<float>(node.getOpacity()); }},
+    };
+    for (const auto& [name, start, looks] : cases) {
+        const auto seen = scene().add(make<Node>());
+        const auto unseen = scene().add(make<Node>());
+        for (const auto& node : {seen, unseen}) start(*node);
+        unseen->setOutOfSight(true);
+        host.runtime().step(2);
+        host.runtime().step(0);
+        for (const auto& node : {seen, unseen}) node->stopActions();
+        EXPECT_EQ(looks(*unseen), looks(*seen)) << name;
+        for (const auto& node : {seen, unseen}) node->remove();
+    }
+}
+
+/// A square that fills its box.
+class Patch : public Node {
+public:
+    explicit Patch(Colour4 colour) : colour_(colour) { setSize({4, 4}); }
+
+protected:
+    void paint(Canvas& canvas, const Affine& toScreen) override {
+        canvas.fill(toScreen, {{}, getSize()}, colour_);
+    }
+
+private:
+    Colour4 colour_;
+};
+
+TEST_F(SchedulingTest, AChildInSightIsShownWhereItsParentOutOfSightIs) {
+    struct Case {
+        const char* name;
+        bool outOfSight;
+        /// The child comes after this many frames.
+        int childAfter;
+    };
+    const Case cases[] = {
+        {"parent in sight", false, 0},
+        {"parent out of sight", true, 0},
+        {"child given to a parent out of sight", true, 15},
+    };
+    for (const auto& [name, outOfSight, childAfter] : cases) {
+        const auto parent = scene().add(make<Node>());
+        parent->run(forever(moveBy(1, {60, 0})));
+        parent->setOutOfSight(outOfSight);
+        const auto child = make<Patch>(kRedFill);
+        child->setPosition({0, 40});
+        for (int frame = 0; frame < 30; ++frame) {
+            if (frame == childAfter) parent->add(child);
+            host.frame();
+        }
+        EXPECT_NEAR(child->toScreen({}).x, 30, 1e-3) << name;
+        EXPECT_EQ(pixel(31, 41), kRedFill) << name;
+        EXPECT_EQ(pixel(2, 41), kBackground) << name;
+        parent->remove();
     }
 }
 

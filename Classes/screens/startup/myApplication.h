@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Runtime.h"
+#include "runtime/Runtime.h"
 #include "services/ClassHook.h"
 
 namespace floe {

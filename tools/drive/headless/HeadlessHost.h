@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Runtime.h"
 #include "headless/OffscreenContext.h"
 #include "io/Image.h"
+#include "runtime/Runtime.h"
 
 namespace floe {
 

@@ -1,4 +1,4 @@
-#include "core/Runtime.h"
+#include "runtime/Runtime.h"
 
 #include <csignal>
 #include <filesystem>

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "audio/Mixer.h"
-#include "core/Application.h"
 #include "core/Geometry.h"
 #include "core/Host.h"
+#include "runtime/Application.h"
 
 namespace floe {
 
