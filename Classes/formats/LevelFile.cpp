@@ -28,8 +28,8 @@ struct Bound {
 // 40, 45 crates in 30, 3 fish in 20, 12 coins in 30, 10 presets in 180): 260 backgrounds, 1560 side
 // scenery, 455 crabs, 4160 terrain, 3900 crates, 390 fish, 1040 coins, 144 presets. Every record
 // becomes objects on the field, and a background piece on water brings its waves, some 20 KB a
-// piece; a level with every kind at its bound here opens in under half a second and some 50 MB
-// more than our heaviest.
+// piece; a level with every kind at its bound here takes about half a second and some 50 MB more
+// to open than our heaviest.
 constexpr Bound kBackgrounds{300, "count of backgrounds"};
 constexpr Bound kSideScenery{2000, "count of side scenery"};
 constexpr Bound kCrabs{500, "count of crabs"};
