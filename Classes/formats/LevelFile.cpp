@@ -23,20 +23,21 @@ struct Bound {
     std::string_view what;
 };
 
-// Four times the most that any of our levels holds of each kind (level 59 has the most of every
-// kind but crates, of which level 28 has 45; every level has 3 fish): room for four of our largest
-// laid end to end. Every record becomes objects on the field, and a background piece on water
-// brings its waves, so that 5000 pieces take some 100 MB and seconds to open; a level at every
-// bound here opens in a few megabytes more than ours.
-constexpr int kRoom = 4;
-constexpr Bound kBackgrounds{kRoom * 26, "count of backgrounds"};
-constexpr Bound kSideScenery{kRoom * 139, "count of side scenery"};
-constexpr Bound kCrabs{kRoom * 39, "count of crabs"};
-constexpr Bound kTerrain{kRoom * 160, "count of terrain"};
-constexpr Bound kCrates{kRoom * 45, "count of crates"};
-constexpr Bound kFish{kRoom * 3, "count of fish"};
-constexpr Bound kCoins{kRoom * 19, "count of coins"};
-constexpr Bound kPresets{kRoom * 12, "count of presets"};
+// Room for a level ten times as long as our longest (260 rows, 26 backgrounds) at the most of each
+// kind to a row that any of ours holds (12 side scenery in 20 rows, 7 crabs in 40, 64 terrain in
+// 40, 45 crates in 30, 3 fish in 20, 12 coins in 30, 10 presets in 180): 260 backgrounds, 1560 side
+// scenery, 455 crabs, 4160 terrain, 3900 crates, 390 fish, 1040 coins, 144 presets. Every record
+// becomes objects on the field, and a background piece on water brings its waves, some 20 KB a
+// piece; a level with every kind at its bound here takes about half a second and some 50 MB more
+// to open than our heaviest.
+constexpr Bound kBackgrounds{300, "count of backgrounds"};
+constexpr Bound kSideScenery{2000, "count of side scenery"};
+constexpr Bound kCrabs{500, "count of crabs"};
+constexpr Bound kTerrain{5000, "count of terrain"};
+constexpr Bound kCrates{4000, "count of crates"};
+constexpr Bound kFish{400, "count of fish"};
+constexpr Bound kCoins{1200, "count of coins"};
+constexpr Bound kPresets{200, "count of presets"};
 
 /// How a counted section keys its records, and how each record moves the running key on.
 struct SectionKeys {

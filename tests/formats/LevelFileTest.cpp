@@ -95,27 +95,43 @@ TEST(LevelFile, IsRefusedWithAnAbsurdValue) {
     }
 }
 
-// A level may hold four times the most of each kind that one of ours holds, and no more.
+// A level may hold ten times our longest at our densest of each kind, and the benchmark's straight
+// level of 200 rows (a fish or a coin every few rows), but no more than a bound of each kind.
 TEST(LevelFile, HoldsNoMoreOfAKindThanALevelCouldUse) {
     using Fill = std::function<void(LevelFile&, int)>;
-    const std::tuple<const char*, int, Fill> kinds[] = {
-        {"backgrounds", 104, [](LevelFile& l, int n) { l.backgrounds.resize(n, "back_1.png"); }},
-        {"side scenery", 556, [](LevelFile& l, int n) { l.sideScenery.resize(n, {"side_1.png"}); }},
-        {"crabs", 156, [](LevelFile& l, int n) { l.crabs.resize(n, {"crab"}); }},
-        {"terrain", 640, [](LevelFile& l, int n) { l.terrain.resize(n, {"1_1_1"}); }},
-        {"crates", 180, [](LevelFile& l, int n) { l.crates.resize(n); }},
-        {"fish", 12, [](LevelFile& l, int n) { l.fish.resize(n, {"fish"}); }},
-        {"coins", 76, [](LevelFile& l, int n) { l.coins.resize(n); }},
-        {"presets", 48, [](LevelFile& l, int n) { l.presets.resize(n, {"turn.png"}); }},
+    struct Kind {
+        const char* what;
+        int most;
+        int tenfold;
+        int straight;
+        Fill fill;
     };
-    LevelFile full = sampleRace();
-    for (const auto& [what, most, fill] : kinds) {
+    const Kind kinds[] = {
+        {"backgrounds", 300, 260, 20,
+         [](LevelFile& l, int n) { l.backgrounds.resize(n, "b.png"); }},
+        {"side scenery", 2000, 1560, 130,
+         [](LevelFile& l, int n) { l.sideScenery.resize(n, {"s"}); }},
+        {"crabs", 500, 455, 32, [](LevelFile& l, int n) { l.crabs.resize(n, {"crab"}); }},
+        {"terrain", 5000, 4160, 155, [](LevelFile& l, int n) { l.terrain.resize(n, {"1_1_1"}); }},
+        {"crates", 4000, 3900, 77, [](LevelFile& l, int n) { l.crates.resize(n); }},
+        {"fish", 400, 390, 77, [](LevelFile& l, int n) { l.fish.resize(n, {"fish"}); }},
+        {"coins", 1200, 1040, 114, [](LevelFile& l, int n) { l.coins.resize(n); }},
+        {"presets", 200, 144, 0, [](LevelFile& l, int n) { l.presets.resize(n, {"turn.png"}); }},
+    };
+    LevelFile full = sampleRace(), tenfold = sampleRace(), straight = sampleRace();
+    for (const auto& [what, most, tenfoldCount, straightCount, fill] : kinds) {
         fill(full, most);
+        fill(tenfold, tenfoldCount);
+        fill(straight, straightCount);
         LevelFile over = sampleRace();
         fill(over, most + 1);
         EXPECT_THAT(readLevelFile(writeLevelFile(over, true), true).error, HasSubstr(what)) << what;
     }
-    EXPECT_EQ(readLevelFile(writeLevelFile(full, true), true).value, full);
+    for (const LevelFile& level : {full, tenfold, straight}) {
+        const std::string bytes = writeLevelFile(level, true);
+        EXPECT_LE(bytes.size(), kLargestLevelFile);
+        EXPECT_EQ(readLevelFile(bytes, true).value, level);
+    }
 }
 
 TEST(BlockFile, ComesBackAsWrittenAndIsRefusedWhenDamaged) {
