@@ -16,6 +16,12 @@ bool isPlausible(int value) {
     return value >= 0 && value <= kLargestValue;
 }
 
+/// Whether a line, as it is written again, is one that can be read: fields that were run together
+/// are parted by a space then, and the line may grow past the longest text.
+bool fitsWhenWritten(const std::string& line) {
+    return line.size() <= static_cast<std::size_t>(ByteReader::kMaxTextLength);
+}
+
 std::string achievementLine(const ProfileFile::Achievement& achievement) {
     return std::to_string(achievement.points) + " " + achievement.id;
 }
@@ -24,7 +30,9 @@ std::optional<ProfileFile::Achievement> parseAchievementLine(const std::string& 
     ProfileFile::Achievement achievement;
     std::istringstream fields(line);
     fields >> achievement.points >> achievement.id;
-    if (!fields || !isPlausible(achievement.points)) return std::nullopt;
+    if (!fields || !isPlausible(achievement.points) ||
+        !fitsWhenWritten(achievementLine(achievement)))
+        return std::nullopt;
     return achievement;
 }
 
@@ -64,7 +72,8 @@ std::optional<ProfileFile::Level> parseLevelLine(const std::string& line) {
     fields >> level.score >> level.fish >> level.name >> open >> level.index;
     level.open = open != 0;
     const bool sound = fields && isPlausible(level.score) && isPlausible(level.fish) &&
-                       level.index >= 0 && level.index < kLevelRecordCount;
+                       level.index >= 0 && level.index < kLevelRecordCount &&
+                       fitsWhenWritten(levelLine(level));
     return sound ? std::optional(level) : std::nullopt;
 }
 

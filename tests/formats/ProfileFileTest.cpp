@@ -1,5 +1,7 @@
 #include "formats/ProfileFile.h"
 
+#include "formats/ByteWriter.h"
+
 #include <gtest/gtest.h>
 
 namespace floe {
@@ -117,6 +119,30 @@ TEST(ProfileFile, SenselessLineIsSkippedAndTheRestKept) {
         const auto [content, damage] = readProfileFile(writeProfileFile(stored));
         EXPECT_EQ(content, kSample);
         EXPECT_NE(damage, "");
+    }
+}
+
+// Fields run together are parted by a space when written again, and at the longest text such a
+// line could not be read back.
+TEST(ProfileFile, LineThatWouldNotFitWhenWrittenAgainIsSkipped) {
+    for (const int addend : {profileLevelAddend, profileAchievementAddend}) {
+        ByteWriter writer;
+        writer.int32(1);
+        const bool level = addend == profileLevelAddend;
+        const std::string runTogether =
+            level ? "0 0" + std::string(248, 'x') + " 1 5" : "0" + std::string(254, 'x');
+        ASSERT_EQ(runTogether.size(), 255U);
+        for (const bool ofThisSection : {level, !level}) {
+            writer.int32(ofThisSection ? 1 : 0);
+            if (ofThisSection) writer.scrambledText(runTogether, addend);
+        }
+        writer.int32(1);
+        writer.bytes("\0"s);
+        writer.int32(0);
+        const auto [content, damage] = readProfileFile(writer.written());
+        EXPECT_TRUE(content.levels.empty() && content.achievements.empty()) << addend;
+        EXPECT_EQ(damage, "unreadable line");
+        EXPECT_EQ(readProfileFile(writeProfileFile(content)).damage, "");
     }
 }
 
