@@ -22,7 +22,8 @@ HeadlessHost& headless() {
     return host;
 }
 
-/// The characters as the C library reads UTF-8, or none if the bytes are not UTF-8 to it.
+/// The characters as the C library reads UTF-8, or none if the bytes are not UTF-8 to it or to
+/// Unicode.
 std::optional<std::u32string> strictlyDecoded(std::string_view text) {
     std::u32string characters;
     std::mbstate_t state{};
@@ -30,7 +31,9 @@ std::optional<std::u32string> strictlyDecoded(std::string_view text) {
         char32_t character = 0;
         const std::size_t length =
             std::mbrtoc32(&character, text.data() + at, text.size() - at, &state);
-        if (length > text.size() - at) return std::nullopt;
+        // The C library also takes sequences for values past Unicode's last, which UTF-8 as
+        // Unicode defines it does not hold.
+        if (length > text.size() - at || character > 0x10FFFF) return std::nullopt;
         characters += character;
         at += std::max<std::size_t>(length, 1);
     }
