@@ -89,7 +89,9 @@ TEST(Settings, ADamagedFileIsKeptAsideBeforeItIsSavedOver) {
         EXPECT_THAT(said,
                     MatchesRegex("[^\n]*" + std::string(name) + ": damaged settings[^\n]*\n"));
         // Refused unread, not read and found malformed.
-        if (name == std::string("large")) EXPECT_THAT(said, HasSubstr("larger than"));
+        if (name == std::string("large")) {
+            EXPECT_THAT(said, HasSubstr("larger than"));
+        }
         EXPECT_FALSE(Settings(folder / name).getFlag("sound", true));
     }
     EXPECT_EQ(readFile(folder / "s.damaged", kLargestPropertyList), cut);
