@@ -1,7 +1,10 @@
 #include "actions/Action.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <memory>
+#include <new>
 
 #include "actions/Playback.h"
 #include "scene/Node.h"
@@ -13,8 +16,46 @@ using Actions = std::shared_ptr<const std::vector<Action>>;
 
 template <class Kind, class... Args>
 Action::Starter starterOf(Args... args) {
-    return [args...] { return std::make_unique<Kind>(args...); };
+    return [args...](void* room, std::size_t size) -> Playback* {
+        if (sizeof(Kind) <= size && alignof(Kind) <= kRoomAlignment)
+            return new (room) Kind(args...);
+        return new Kind(args...);
+    };
 }
+
+/// Holds a playback in its own room where it fits, so that a run's nested state lies in one piece
+/// of memory, which a frame can ask for ahead at once.
+template <std::size_t Size>
+class Slot {
+public:
+    Slot() = default;
+    Slot(const Slot&) = delete;
+    Slot& operator=(const Slot&) = delete;
+    ~Slot() { reset(); }
+
+    void start(const Action& action) {
+        reset();
+        playback_ = action.startIn(room_.data(), Size);
+    }
+
+    void reset() {
+        if (!playback_) return;
+        if (static_cast<void*>(playback_) == room_.data()) {
+            std::destroy_at(playback_);
+        } else {
+            delete playback_;
+        }
+        playback_ = nullptr;
+    }
+
+    explicit operator bool() const { return playback_ != nullptr; }
+    Playback* operator->() const { return playback_; }
+
+private:
+    // The pointer first: a tick reads it and the start of the room, not the room's unused end.
+    Playback* playback_ = nullptr;
+    alignas(kRoomAlignment) std::array<std::byte, Size> room_;
+};
 
 class TweenPlayback : public Playback {
 public:
@@ -44,7 +85,7 @@ public:
 
     bool advance(Tick& tick) override {
         for (; index_ < steps_->size(); ++index_) {
-            if (!step_) step_ = (*steps_)[index_].start();
+            if (!step_) step_.start((*steps_)[index_]);
             if (!step_->advance(tick)) return false;
             step_.reset();
         }
@@ -54,8 +95,12 @@ public:
 private:
     Actions steps_;
     std::size_t index_ = 0;
-    std::unique_ptr<Playback> step_;
+    /// A tween.
+    Slot<96> step_;
 };
+
+static_assert(sizeof(TweenPlayback) <= 96 && sizeof(SequencePlayback) <= 160,
+              "a sequence of tweens fits in the room of a forever");
 
 class TogetherPlayback : public Playback {
 public:
@@ -85,7 +130,7 @@ public:
     bool advance(Tick& tick) override {
         while (!tick.stopped) {
             const bool fresh = !playback_;
-            if (fresh) playback_ = round_.start();
+            if (fresh) playback_.start(round_);
             const double offered = tick.seconds;
             if (!playback_->advance(tick)) break;
             playback_.reset();
@@ -100,7 +145,8 @@ public:
 
 private:
     Action round_;
-    std::unique_ptr<Playback> playback_;
+    /// A sequence of tweens.
+    Slot<160> playback_;
 };
 
 Action instantly(std::function<void(Node&)> effect) {
@@ -114,7 +160,11 @@ Action instantly(std::function<void(Node&)> effect) {
 Action::Action(Starter starter) : starter_(std::make_shared<const Starter>(std::move(starter))) {}
 
 std::unique_ptr<Playback> Action::start() const {
-    return starter_ ? (*starter_)() : delay(0).start();
+    return std::unique_ptr<Playback>(startIn(nullptr, 0));
+}
+
+Playback* Action::startIn(void* room, std::size_t size) const {
+    return starter_ ? (*starter_)(room, size) : delay(0).startIn(room, size);
 }
 
 Tween::Tween(float seconds, Begin begin)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,19 +11,24 @@
 namespace floe {
 
 class Node;
+/// Of the room that a playback may be started in.
+inline constexpr std::size_t kRoomAlignment = 16;
 class Playback;
 
 /// Something that happens to a node over time. An action is an immutable value and every run has
 /// its own state, so it can be held, run again and be part of others. The empty one does nothing.
 class Action {
 public:
-    using Starter = std::function<std::unique_ptr<Playback>()>;
+    /// Makes the playback in `room` if it fits in `size` bytes, and on the heap if not.
+    using Starter = std::function<Playback*(void* room, std::size_t size)>;
 
     Action() = default;
     explicit Action(Starter starter);
 
     explicit operator bool() const { return starter_ != nullptr; }
     std::unique_ptr<Playback> start() const;
+    /// Starts it in `room` where it fits, aligned to `kRoomAlignment`, and on the heap otherwise.
+    Playback* startIn(void* room, std::size_t size) const;
 
 private:
     std::shared_ptr<const Starter> starter_;

@@ -95,6 +95,24 @@ private:
 
     static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
 
+    /// Where what stepping the runs, or the timers, first reads of it lies.
+    const void* lineFor(bool runs) const {
+        return runs ? static_cast<const void*>(this) : &timers_;
+    }
+    /// Asks for the runs, or the timers; once this schedule itself is at hand.
+    void fetchList(bool runs) const {
+        if (runs && !runs_.empty()) __builtin_prefetch(runs_.data());
+        if (!runs && !timers_.empty()) __builtin_prefetch(timers_.data());
+    }
+    /// Asks for the playback of the first run, with what it holds in its own room; once the runs
+    /// are at hand.
+    void fetchFirstRun() const {
+        if (runs_.empty()) return;
+        const auto* playback =
+            static_cast<const std::byte*>(static_cast<const void*>(runs_.front().playback.get()));
+        for (int line = 0; line < 4; ++line) __builtin_prefetch(playback + line * 64);
+    }
+
     void noteStop();
     /// Everything it has gets time from the given frame on, and none of the clock's time so far.
     void enlisted(std::uint64_t frame, double clock);

@@ -95,12 +95,54 @@ void Scheduler::holdRunsOutOfSight() {
     }
 }
 
+namespace {
+
+/// How far ahead a pass asks for the memory that the work on an entry will read. Drawing a frame
+/// pushes the nodes out of the cache, and a pass that waited for each of them in turn would take
+/// several times as long as one that has a few of them on their way at once.
+constexpr std::size_t kLookAhead = 16;
+
+}  // namespace
+
+// Forced inline: a call for every entry cost about as much as the fetching saved.
+[[gnu::always_inline]] inline void Scheduler::fetchAhead(std::size_t index,
+                                                         bool Entry::*mark) const {
+    // In stages, each reading what the one before asked for a few entries earlier.
+    const bool forRuns = mark == &Entry::runs;
+    const std::size_t count = entries_.size();
+    if (index + kLookAhead < count) {
+        const Entry& entry = entries_[index + kLookAhead];
+        if (entry.*mark) {
+            __builtin_prefetch(&entry.node->onStage_);
+            __builtin_prefetch(entry.schedule->lineFor(forRuns));
+        }
+    }
+    if (index + kLookAhead / 2 < count) {
+        const Entry& entry = entries_[index + kLookAhead / 2];
+        if (entry.*mark) entry.schedule->fetchList(forRuns);
+    }
+    if (forRuns && index + kLookAhead / 4 < count) {
+        const Entry& entry = entries_[index + kLookAhead / 4];
+        if (entry.runs) entry.schedule->fetchFirstRun();
+    }
+}
+
 void Scheduler::stepTimers(std::uint64_t frame) {
+    const auto isDue = [this](const Entry& entry) {
+        return entry.timers && clock_ >= entry.timersDue;
+    };
     // By index: a timer may enlist more nodes.
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         passAt_ = i;
+        if (i + kLookAhead < entries_.size() && isDue(entries_[i + kLookAhead])) {
+            const Entry& ahead = entries_[i + kLookAhead];
+            __builtin_prefetch(&ahead.node->onStage_);
+            __builtin_prefetch(ahead.schedule->lineFor(false));
+        }
+        if (i + kLookAhead / 2 < entries_.size() && isDue(entries_[i + kLookAhead / 2]))
+            entries_[i + kLookAhead / 2].schedule->fetchList(false);
         const Entry& entry = entries_[i];
-        if (!entry.timers || clock_ < entry.timersDue) continue;
+        if (!isDue(entry)) continue;
         Node& node = *entry.node;
         if (!node.onStage_ || node.paused_) continue;
         const double due = entry.schedule->stepTimers(node, clock_, frame);
@@ -113,6 +155,7 @@ void Scheduler::forEachAwake(bool Entry::*mark, Work work) {
     // By index: the work may enlist more nodes.
     for (std::size_t i = 0; i < entries_.size(); ++i) {  // NOLINT(modernize-loop-convert)
         passAt_ = i;
+        fetchAhead(i, mark);
         if (!(entries_[i].*mark)) continue;
         Node& node = *entries_[i].node;
         if (node.onStage_ && !node.paused_) work(node, *entries_[i].schedule);

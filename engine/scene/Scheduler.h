@@ -48,6 +48,8 @@ private:
 
     template <class Work>
     void forEachAwake(bool Entry::*mark, Work work);
+    /// Asks for what the work of a pass on the entries after `index` will read.
+    void fetchAhead(std::size_t index, bool Entry::*mark) const;
 
     /// Whether the pass of this frame has come to the slot, or is over.
     bool hasReached(Pass pass, std::size_t slot) const {
