@@ -51,9 +51,8 @@ JNIEXPORT void JNICALL VIEW_ENTRY(setEnvironment)(JNIEnv* env, jobject, jstring 
 
 JNIEXPORT void JNICALL VIEW_ENTRY(surfaceCreated)(JNIEnv*, jobject, jint width, jint height) {
     if (!runtime) {
-        // A phone's GPU draws by tiles.
         runtime = new Runtime(*javaHost, {config.resourceDir, config.writableDir, config.language,
-                                          openDeviceMixer(), true});
+                                          openDeviceMixer()});
     }
     myApplication::surfaceCreated(*runtime, width, height);
 }

@@ -18,9 +18,6 @@ constexpr float kWorthLookingUnder = 1.0f / 16;
 constexpr float kWorthCutting = 1.0f / 192;
 /// Of one quad, past which the rest of what hides it is not cut away.
 constexpr std::size_t kMostParts = 16;
-/// Handing a frame over in two parts costs a software renderer a pass over its tiles, which pays
-/// only while this many quads or more are left to send.
-constexpr std::size_t kWorthHandingOver = 128;
 
 bool overlap(const Rect& a, const Rect& b) {
     return a.origin.x < b.right() && b.origin.x < a.right() && a.origin.y < b.top() &&
@@ -300,12 +297,6 @@ void Canvas::flush() {
     const auto batches = std::span(batches_).first(std::exchange(batchCount_, 0));
     if (leavingOutHidden_) leaveOutHidden();
     entries_.clear();
-    const Rect whole{{}, target_.area};
-    // What the frame's first draw calls cover, until they are handed over, and what is left.
-    float covered = 0;
-    std::size_t left = 0;
-    for (const Batch& batch : batches) left += (batch.cut ? batch.left : batch.quads).size();
-    bool handingOver = handsOverEarly_ && !target_.texture;
     for (std::size_t i = 0; i < batches.size(); ++i) {
         Batch& batch = batches[i];
         if (i == 0 || batch.clip != batches[i - 1].clip) {
@@ -314,21 +305,11 @@ void Canvas::flush() {
                            : std::nullopt);
         }
         const std::span<const Quad> quads = batch.cut ? batch.left : batch.quads;
-        left -= quads.size();
-        for (const Quad& quad : quads) {
-            const Rect bounds = boundsOf(quad);
-            drawnArea_ += areaOf(bounds);
-            if (handingOver) covered += areaOf(common(bounds, whole));
-        }
+        for (const Quad& quad : quads) drawnArea_ += areaOf(boundsOf(quad));
         for (std::size_t first = 0; first < quads.size(); first += QuadRenderer::kMostQuads) {
             renderer_->draw(batch.brush, quads.subspan(first, std::min(QuadRenderer::kMostQuads,
                                                                        quads.size() - first)));
             ++drawCalls_;
-        }
-        if (handingOver && covered >= areaOf(whole) && left >= kWorthHandingOver) {
-            renderer_->handOver();
-            ++partsHandedOver_;
-            handingOver = false;
         }
         batch.quads.clear();
         batch.boxes.clear();
@@ -357,7 +338,6 @@ void Canvas::clipped(const Rect& clip, const std::function<void()>& drawing) {
 
 void Canvas::drawFrame(const View& view, const std::function<void()>& drawing) {
     drawCalls_ = 0;
-    partsHandedOver_ = 1;
     drawnArea_ = 0;
     switchTo({nullptr, view.getViewport(), view.getDesignSize()});
     renderer_->clear(1);

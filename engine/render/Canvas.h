@@ -74,10 +74,6 @@ public:
     void setDepthTest(bool on);
     /// Whether what later quads hide is left undrawn, which never changes the picture either.
     void setLeavingOutHidden(bool on) { leavingOutHidden_ = on; }
-    /// Whether a frame's first draw calls go to GL as soon as they cover the whole target, while
-    /// the rest are still being sent. A software renderer draws nothing until it is handed
-    /// something, and then draws it on all its threads; a desktop GPU is not hurt by it.
-    void setHandingOverEarly(bool on) { handsOverEarly_ = on; }
     /// Between frames, once textures have been deleted, so that their memory is returned at once.
     /// A software renderer holds on to the textures of each frame it has drawn until it reuses
     /// that frame's place for another, and it takes the first place that is free. After a busy
@@ -88,8 +84,6 @@ public:
     void releaseFinishedFrames();
     /// Of the last frame.
     int getDrawCalls() const { return drawCalls_; }
-    /// Of the last frame: in how many parts it was handed over to GL.
-    int getPartsHandedOver() const { return partsHandedOver_; }
     /// Of the last frame, in square points: what its quads covered, overlaps counted each time.
     float getDrawnArea() const { return drawnArea_; }
 
@@ -153,9 +147,7 @@ private:
     std::vector<Rect> pieces_;
     std::vector<Rect> unhidden_;
     bool leavingOutHidden_ = true;
-    bool handsOverEarly_ = true;
     int drawCalls_ = 0;
-    int partsHandedOver_ = 0;
     float drawnArea_ = 0;
 };
 

@@ -152,10 +152,6 @@ void QuadRenderer::draw(const Brush& brush, std::span<const Quad> quads) {
                    nullptr);
 }
 
-void QuadRenderer::handOver() {
-    glFlush();
-}
-
 void QuadRenderer::cycleFrames() {
     // More than a software renderer keeps frames in flight.
     constexpr int kFrames = 4;

@@ -22,8 +22,6 @@ public:
     void setDepthTest(bool on);
     void clear(float alpha);
     void draw(const Brush& brush, std::span<const Quad> quads);
-    /// Lets GL start on what it has been sent so far.
-    void handOver();
     /// Clears the host's surface a few times over, each handed over at once. See
     /// `Canvas::releaseFinishedFrames`.
     void cycleFrames();

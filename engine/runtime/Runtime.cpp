@@ -26,9 +26,7 @@ struct Runtime::Services {
           writableDir(config.writableDir),
           folderLock(config.writableDir),
           settings(writableDir / "settings.plist"),
-          audio(config.mixer ? std::move(config.mixer) : makeSilentMixer()) {
-        canvas.setHandingOverEarly(!config.drawsByTiles);
-    }
+          audio(config.mixer ? std::move(config.mixer) : makeSilentMixer()) {}
 
     Host& host;
     Language language;

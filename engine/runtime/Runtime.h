@@ -16,9 +16,6 @@ struct RuntimeConfig {
     Language language = Language::English;
     /// Without one the game is silent.
     std::unique_ptr<Mixer> mixer;
-    /// Whether the GPU draws a frame tile by tile once it has all of it, as phones' do: handing it
-    /// a frame in parts would cost it a pass over the whole target for each.
-    bool drawsByTiles = false;
 };
 
 /// Owns every service of the engine (`stage()`, `audio()`, `frameCache()`, …) and is all that a

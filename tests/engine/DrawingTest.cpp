@@ -217,42 +217,6 @@ TEST_F(DrawingTest, WhatALargeOpaquePictureHidesIsLeftOutAndThePictureStaysTheSa
     canvas().setLeavingOutHidden(true);
 }
 
-TEST_F(DrawingTest, AFrameGoesToGlEarlyOnceItsFirstPicturesCoverTheWindow) {
-    const auto background = put(make<ColourLayer>(kGreenFill), {}, -1);
-    std::vector<Ref<Sprite>> sprites;
-    const auto drawOver = [&](int count) {
-        for (; count > 0; --count) {
-            const auto step = static_cast<float>(sprites.size());
-            sprites.push_back(
-                put(Sprite::fromFrame("red"), {std::fmod(step * 7, 80.0f), step / 2}));
-        }
-    };
-    const struct {
-        const char* name;
-        float coverShare;
-        int sprites;
-        bool early;
-        int parts;
-    } cases[] = {
-        {"covering the window", 1, 200, true, 2},
-        {"covering half of it", 0.5f, 200, true, 1},
-        {"for a GPU that draws by tiles", 1, 200, false, 1},
-        {"with little left to draw", 1, 20, true, 1},
-    };
-    for (const auto& [name, coverShare, count, early, parts] : cases) {
-        SCOPED_TRACE(name);
-        drawOver(count);
-        background->setSize({kSide, kSide * coverShare});
-        canvas().setHandingOverEarly(false);
-        const Image whole = host.takePicture();
-        canvas().setHandingOverEarly(early);
-        EXPECT_EQ(host.takePicture(), whole);
-        EXPECT_EQ(canvas().getPartsHandedOver(), parts);
-        for (const auto& sprite : sprites) sprite->remove();
-        sprites.clear();
-    }
-}
-
 TEST_F(DrawingTest, FilteringIsLeftOutOnlyWhereEachTexelFallsOnAPixel) {
     writeImage("halves.png", kRedFill, kBlueFill);
     const auto sprite = put(Sprite::fromFile("halves.png"), {});
