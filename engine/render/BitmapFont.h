@@ -10,8 +10,7 @@
 
 namespace floe {
 
-/// The most that a font file may be: thousands of glyphs and tens of thousands of kerning pairs,
-/// where ours have twelve glyphs and a full Latin and Cyrillic set a few hundred.
+/// The most that a font file may be: several times a full Latin and Cyrillic set with its kerning.
 inline constexpr std::size_t kLargestBitmapFont = std::size_t{1} << 20;
 
 /// Glyphs drawn beforehand: a text ".fnt" file and the pages, pictures, that it names. Each line is
