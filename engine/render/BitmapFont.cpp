@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <optional>
-#include <sstream>
 
 #include "core/Report.h"
 #include "io/Files.h"
@@ -42,28 +43,46 @@ Words wordsOf(std::string_view line) {
     return words;
 }
 
-/// What follows "key=" among the words after the first, or "".
-std::string_view valueOf(const Words& words, std::string_view key) {
+/// What follows "key=" among the words after the first; none where the key is not there.
+std::optional<std::string_view> valueOf(const Words& words, std::string_view key) {
     for (std::size_t i = 1; i < words.size(); ++i) {
         if (words[i].size() > key.size() && words[i].starts_with(key) &&
             words[i][key.size()] == '=')
             return words[i].substr(key.size() + 1);
     }
-    return "";
+    return std::nullopt;
 }
 
 /// None unless the number is there in full: a line cut off may end in the middle of one.
-std::optional<int> integerOf(const Words& words, std::string_view key) {
-    const std::string_view text = valueOf(words, key);
+std::optional<int> integerOf(std::string_view text) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
     return value;
 }
 
+std::optional<int> integerOf(const Words& words, std::string_view key) {
+    return integerOf(valueOf(words, key).value_or(""));
+}
+
+/// A measure in pixels, rounded to the nearest: a tool for distance fields writes decimals. None
+/// unless the number is there in full and fits an int.
+std::optional<float> measureOf(const Words& words, std::string_view key) {
+    const std::string_view text = valueOf(words, key).value_or("");
+    if (text.empty() || text.back() < '0' || text.back() > '9') return std::nullopt;
+    if (const auto whole = integerOf(text)) return static_cast<float>(*whole);
+    double value = 0;
+    const auto [end, error] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    value = std::round(value);
+    if (!(std::abs(value) <= std::numeric_limits<int>::max())) return std::nullopt;
+    return static_cast<float>(value);
+}
+
 /// None unless both quotes are there.
 std::optional<std::string_view> quotedOf(const Words& words, std::string_view key) {
-    const std::string_view text = valueOf(words, key);
+    const std::string_view text = valueOf(words, key).value_or("");
     if (text.size() < 2 || !text.starts_with('"') || !text.ends_with('"')) return std::nullopt;
     return text.substr(1, text.size() - 2);
 }
@@ -72,11 +91,15 @@ std::optional<std::string_view> quotedOf(const Words& words, std::string_view ke
 
 BitmapFont::BitmapFont(const std::string& path) {
     const std::string text = readFile(resourcePath(path), kLargestBitmapFont).value_or("");
-    std::istringstream lines(text);
+    std::string_view rest = text;
+    // As an editor may save it.
+    if (rest.starts_with("\xEF\xBB\xBF")) rest.remove_prefix(3);
     std::string damage;
     std::size_t glyphLines = 0;
-    for (std::string line; std::getline(lines, line);) {
-        const Words words = wordsOf(line);
+    while (!rest.empty()) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        const Words words = wordsOf(rest.substr(0, end));
+        rest.remove_prefix(std::min(end + 1, rest.size()));
         if (words.empty()) continue;
         glyphLines += words[0] == "char";
         if (std::string found = readLine(words, path); damage.empty()) damage = std::move(found);
@@ -92,15 +115,20 @@ BitmapFont::BitmapFont(const std::string& path) {
 std::string BitmapFont::readLine(const Words& words, const std::string& path) {
     const std::string_view tag = words[0];
     if (tag == "common") {
-        lineHeight_ = static_cast<float>(integerOf(words, "lineHeight").value_or(0));
+        lineHeight_ = measureOf(words, "lineHeight").value_or(0);
     } else if (tag == "chars") {
         const auto count = integerOf(words, "count");
         if (!count) return "its count of glyphs is cut off";
         declaredGlyphs_ = static_cast<std::size_t>(std::max(*count, 0));
-    } else if (tag == "page" && !texture_) {
+    } else if (tag == "page") {
+        // A page without a number is the next.
+        const auto id = valueOf(words, "id") ? integerOf(words, "id")
+                                             : std::optional(static_cast<int>(pages_.size()));
+        if (!id) return "a page's number is cut off";
         const auto file = quotedOf(words, "file");
         if (!file || file->empty()) return "its page is not named";
-        texture_ = textureCache().load(std::filesystem::path(path).replace_filename(*file));
+        if (auto& page = pages_[*id]; !page)
+            page = textureCache().load(std::filesystem::path(path).replace_filename(*file));
     } else if (tag == "char") {
         return readGlyph(words);
     }
@@ -115,18 +143,22 @@ std::string BitmapFont::readGlyph(const Words& words) {
     if (!id) return std::string(kCut);
     std::array<float, kKeys.size()> numbers{};
     for (std::size_t i = 0; i < kKeys.size(); ++i) {
-        const auto number = integerOf(words, kKeys[i]);
+        const auto number = measureOf(words, kKeys[i]);
         if (!number) return std::string(kCut);
-        numbers[i] = static_cast<float>(*number);
+        numbers[i] = *number;
     }
+    const auto pageId = valueOf(words, "page") ? integerOf(words, "page") : 0;
+    if (!pageId) return std::string(kCut);
     const auto [x, y, width, height, left, top, advance] = numbers;
-    if (!texture_) return "a glyph comes before its page";
+    const auto page = pages_.find(*pageId);
+    if (page == pages_.end()) return "a glyph comes before its page";
+    const Texture& texture = *page->second;
     const Rect area{{x, y}, {width, height}};
     // A stand-in for a page that could not be had has been reported already.
-    if (!texture_->isStandIn() && !area.liesWithin(texture_->getSize()))
+    if (!texture.isStandIn() && !area.liesWithin(texture.getSize()))
         return "a glyph lies outside its page";
     glyphs_[static_cast<char32_t>(*id)] = {
-        texture_.get(), area, {{left, -top - height}, area.size}, advance};
+        &texture, area, {{left, -top - height}, area.size}, advance};
     return "";
 }
 

@@ -10,12 +10,12 @@
 
 namespace floe {
 
-/// A line for each of Unicode's characters and for the few others; a glyph's line, with the most
-/// digits in each of its numbers, stays under 256 bytes.
-inline constexpr std::size_t kLargestBitmapFont = (0x110000 + 4) * 256;
+/// The most that a font file may be: several times a full Latin and Cyrillic set with its kerning.
+inline constexpr std::size_t kLargestBitmapFont = std::size_t{1} << 20;
 
-/// Glyphs drawn beforehand: a text ".fnt" file and the one image that it names. Each line is a tag
-/// and fields `key=value`, parted by spaces or tabs; a quoted value may hold spaces.
+/// Glyphs drawn beforehand: a text ".fnt" file and the pages, pictures, that it names. Each line is
+/// a tag and fields `key=value`, parted by spaces or tabs; a quoted value may hold spaces. A
+/// byte-order mark is passed over, and a measure with decimals is rounded to the nearest pixel.
 class BitmapFont : public Font {
 public:
     /// A missing or damaged file is reported, once, and gives a font without the glyphs that it
@@ -34,7 +34,8 @@ private:
     std::string readLine(const Words& words, const std::string& path);
     std::string readGlyph(const Words& words);
 
-    Ref<Texture> texture_;
+    /// By their numbers; a glyph without one lies on page 0.
+    std::unordered_map<int, Ref<Texture>> pages_;
     float lineHeight_ = 0;
     std::optional<std::size_t> declaredGlyphs_;
     std::unordered_map<char32_t, Glyph> glyphs_;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "core/Report.h"
 #include "core/View.h"
 #include "io/Files.h"
 #include "render/Canvas.h"
@@ -276,6 +277,24 @@ TEST_F(DrawingTest, LabelGrowsWithItsLinesAndStaysInsideItsBox) {
     const auto cover = put(make<ColourLayer>(kBackground), label->getBoxOnScreen().origin);
     cover->setSize(label->getSize());
     EXPECT_EQ(countPixels(kBackground), kSide * kSide);
+}
+
+TEST_F(DrawingTest, BitmapLabelDrawsEachGlyphFromItsPage) {
+    writeImage("red.png", kRedFill, kRedFill);
+    writeImage("blue.png", kBlueFill, kBlueFill);
+    folder.write("paged.fnt",
+                 "common lineHeight=20 base=20\n"
+                 "page id=0 file=\"red.png\"\n"
+                 "page id=1 file=\"blue.png\"\n"
+                 "chars count=2\n"
+                 "char id=49 x=0 y=0 width=20 height=20 xoffset=0 yoffset=0 xadvance=20 page=0\n"
+                 "char id=50 x=0 y=0 width=20 height=20 xoffset=0 yoffset=0 xadvance=20 page=1\n");
+    put(make<BitmapLabel>("1212", "paged.fnt"), {50, 50});
+    EXPECT_EQ(pixel(20, 50), kRedFill);
+    EXPECT_EQ(pixel(40, 50), kBlueFill);
+    EXPECT_EQ(pixel(60, 50), kRedFill);
+    EXPECT_EQ(pixel(80, 50), kBlueFill);
+    EXPECT_THAT(missingSoFar(), ::testing::IsEmpty());
 }
 
 TEST_F(DrawingTest, PhotoMatchesItsSubjectAndEverythingSurvivesALostContext) {

@@ -82,6 +82,15 @@ std::string withNumber(std::string bytes, const std::string& key, long number) {
     return bytes.replace(at, bytes.find(' ', at) - at, std::to_string(number));
 }
 
+/// The font with a glyph for each character of Unicode's first plane, far more than a game's font.
+std::string withEveryCharacter(const std::string& font) {
+    const std::size_t line = font.find("char id=48 ");
+    const std::string glyph = font.substr(line + 11, font.find('\n', line) - line - 10);
+    std::string lines = font;
+    for (int id = 0; id < 0x10000; ++id) lines += "char id=" + std::to_string(id) + " " + glyph;
+    return lines;
+}
+
 /// The bytes with the size that a wave's header gives its samples changed.
 std::string withSampleBytes(std::string bytes, std::uint32_t claimed) {
     const std::size_t at = bytes.find("data") + 4;
@@ -125,7 +134,8 @@ TEST_F(DeviceTest, MissingTruncatedOrMalformedFileGivesOneLineAndNoCrash) {
          "",
          [](auto& name) { scene().add(make<BitmapLabel>("1", name)); },
          {{"short", [](auto& bytes) { return bytes.substr(0, 300); }},
-          {"outside", [](auto& bytes) { return withNumber(bytes, "char id=50 x=", 5000); }}}},
+          {"outside", [](auto& bytes) { return withNumber(bytes, "char id=50 x=", 5000); }},
+          {"every-character", withEveryCharacter}}},
         {kLoop,
          "",
          [](auto& name) { audio().playEffect(name, false); },
@@ -192,27 +202,6 @@ TEST_F(DeviceTest, EveryBakedAtlasFontAndEffectOpensWithoutALine) {
     EXPECT_THAT(missingSoFar(), IsEmpty());
 }
 
-TEST_F(EngineTest, EveryCutOfABitmapFontIsReportedOnce) {
-    const std::string whole = *readFile(FLOEGLIDE_RESOURCES "/fonts/BT.fnt", kLargestBitmapFont);
-    folder.write("cut/BT.png", *readFile(FLOEGLIDE_RESOURCES "/fonts/BT.png", SIZE_MAX));
-    // Cut within its last number, or before its last line end, the file is a whole font still.
-    const std::size_t cuts = whole.rfind('=') + 2;
-    ::testing::internal::CaptureStderr();
-    for (std::size_t length = 0; length < cuts; ++length) {
-        const std::string name = "cut/" + std::to_string(length) + ".fnt";
-        folder.write(name, whole.substr(0, length));
-        make<BitmapFont>(name);
-        make<BitmapFont>(name);
-        ASSERT_EQ(missingSoFar().size(), length + 1) << whole.substr(0, length);
-        EXPECT_EQ(missingSoFar().back(), name);
-    }
-    folder.write("cut/whole.fnt", whole);
-    const auto font = make<BitmapFont>("cut/whole.fnt");
-    EXPECT_GT(font->getGlyph('8').advance, 0);
-    const std::string printed = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(std::ranges::count(printed, '\n'), cuts);
-}
-
 /// The text with every `from` replaced.
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
     for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -220,47 +209,143 @@ std::string replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
-TEST_F(EngineTest, BitmapFontsWrittenByHandReadAsTheBakedOne) {
-    const std::string baked = *readFile(FLOEGLIDE_RESOURCES "/fonts/BT.fnt", SIZE_MAX);
-    const std::string page = *readFile(FLOEGLIDE_RESOURCES "/fonts/BT.png", SIZE_MAX);
-    folder.write("BT.fnt", baked);
-    std::string spaced = replaced(baked, R"(file="BT.png")", R"(file="B T.png")");
-    spaced = replaced(spaced, "char id=43 ", R"(char id=43 letter=""" )");
-    spaced = replaced(spaced, "char id=45 ", R"(char id=45 letter=" " )");
-    const std::string crlf = replaced(baked, "\n", "\r\n");
-    const std::vector<std::pair<std::string, std::string>> variants = {
-        {"tabs", replaced(baked, " ", "\t")},
-        {"indented", " " + replaced(baked, "\n", "\n \t ")},
-        {"wide", replaced(baked, " ", "  ")},
-        {"crlf", crlf},
-        {"unended", baked.substr(0, baked.size() - 1)},
-        {"unended-crlf", crlf.substr(0, crlf.size() - 2)},
-        {"spaced", "info face=\"Comfortaa Bold\" size=44 charset=\"\"\n" + spaced},
-    };
-    for (const auto& [name, text] : variants) folder.write(name + ".fnt", text);
-    folder.write("BT.png", page);
-    folder.write("B T.png", page);
-
-    const auto canonical = make<BitmapFont>("BT.fnt");
-    ::testing::internal::CaptureStderr();
-    for (const auto& [name, text] : variants) {
-        SCOPED_TRACE(name);
-        const auto font = make<BitmapFont>(name + ".fnt");
-        EXPECT_EQ(font->getLineHeight(), canonical->getLineHeight());
-        for (const char32_t character : std::u32string_view(U"+-0123456789")) {
-            const Glyph glyph = font->getGlyph(character);
-            const Glyph expected = canonical->getGlyph(character);
-            if (!glyph.texture) {
-                ADD_FAILURE() << "no glyph";
-                break;
-            }
-            EXPECT_EQ(glyph.texture->getSize(), expected.texture->getSize());
-            EXPECT_EQ(glyph.area, expected.area);
-            EXPECT_EQ(glyph.place, expected.place);
-            EXPECT_EQ(glyph.advance, expected.advance);
+/// The text with each whole number of a glyph's measures, and of the line's height, written with
+/// decimals that round to it, as a tool for distance fields writes them: 21 as 20.68, -2 as -1.68.
+std::string withDecimals(const std::string& text) {
+    const std::vector<std::string> measures = {"lineHeight", "x",       "y",       "width",
+                                               "height",     "xoffset", "yoffset", "xadvance"};
+    std::string decimal;
+    std::size_t start = 0;
+    for (std::size_t at = 0; at <= text.size(); ++at) {
+        if (at < text.size() && text[at] != ' ' && text[at] != '\n') continue;
+        std::string word = text.substr(start, at - start);
+        const std::size_t equals = word.find('=');
+        if (equals != std::string::npos && std::ranges::count(measures, word.substr(0, equals))) {
+            const long number = std::stol(word.substr(equals + 1));
+            const long nearer = number > 0 ? number - 1 : number < 0 ? number + 1 : 0;
+            word.replace(equals + 1, std::string::npos,
+                         (number < 0 && nearer == 0 ? "-" : "") + std::to_string(nearer) +
+                             (number == 0 ? ".3" : ".68"));
         }
+        decimal += word;
+        if (at < text.size()) decimal += text[at];
+        start = at + 1;
     }
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    return decimal;
+}
+
+/// The font with its glyphs on a second page, after a first that none of them uses.
+std::string pagedOf(const std::string& font) {
+    std::string paged = replaced(font, "page id=0 ", "page id=0 file=\"blank.png\"\npage id=1 ");
+    for (auto at = paged.find("\nchar "); at != std::string::npos;
+         at = paged.find("\nchar ", at + 1))
+        paged.insert(std::min(paged.find('\n', at + 1), paged.size()), " page=1");
+    return paged;
+}
+
+TEST_F(EngineTest, EveryCutOfABitmapFontIsReportedOnce) {
+    const std::string baked = *readFile(FLOEGLIDE_RESOURCES "/fonts/BT.fnt", kLargestBitmapFont);
+    folder.write("cut/BT.png", *readFile(FLOEGLIDE_RESOURCES "/fonts/BT.png", SIZE_MAX));
+    Image::blank(1, 1).writePng(folder / "cut/blank.png");
+    ::testing::internal::CaptureStderr();
+    std::size_t reported = 0;
+    for (const std::string& whole : {baked, withDecimals(pagedOf(baked))}) {
+        // Cut within its last number, or before its last line end, the file is a whole font still.
+        const std::size_t cuts = whole.rfind('=') + 2;
+        for (std::size_t length = 0; length < cuts; ++length) {
+            const std::string name = "cut/" + std::to_string(reported) + ".fnt";
+            folder.write(name, whole.substr(0, length));
+            make<BitmapFont>(name);
+            make<BitmapFont>(name);
+            ASSERT_EQ(missingSoFar().size(), ++reported) << whole.substr(0, length);
+            EXPECT_EQ(missingSoFar().back(), name);
+        }
+        folder.write("cut/whole.fnt", whole);
+        const auto font = make<BitmapFont>("cut/whole.fnt");
+        EXPECT_GT(font->getGlyph('8').advance, 0);
+    }
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(printed, '\n'), reported);
+}
+
+/// Glyphs of a full Latin and Cyrillic set in a tool's wide columns, and kerning pairs for them.
+std::string largeSetOf(const std::string& font) {
+    std::string lines = font;
+    for (int id = 0x100; id < 0x100 + 700; ++id) {
+        lines += "char id=" + std::to_string(id) +
+                 "    x=0    y=0    width=1    height=1    xoffset=0    yoffset=0    "
+                 "xadvance=1    page=0    chnl=15\n";
+    }
+    for (int pair = 0; pair < 14'000; ++pair) {
+        lines += "kerning first=" + std::to_string(0x100 + pair % 700) +
+                 "  second=" + std::to_string(0x100 + pair / 700) + "  amount=-1\n";
+    }
+    return lines;
+}
+
+TEST_F(EngineTest, BitmapFontsWrittenByHandReadAsTheBakedOne) {
+    struct Variant {
+        std::string name;
+        std::string text;
+        /// The picture that its glyphs lie on.
+        std::string page;
+    };
+    Image::blank(1, 1).writePng(folder / "blank.png");
+    for (const auto& entry : std::filesystem::directory_iterator(FLOEGLIDE_RESOURCES "/fonts")) {
+        if (entry.path().extension() != ".fnt") continue;
+        const std::string stem = entry.path().stem();
+        SCOPED_TRACE(stem);
+        const std::string baked = *readFile(entry.path(), SIZE_MAX);
+        const std::string page = *readFile(FLOEGLIDE_RESOURCES "/fonts/" + stem + ".png", SIZE_MAX);
+        const std::string file = "file=\"" + stem + ".png\"";
+        folder.write(stem + ".fnt", baked);
+        std::string spaced = replaced(baked, file, R"(file="B T.png")");
+        spaced = replaced(spaced, "char id=43 ", R"(char id=43 letter=""" )");
+        spaced = replaced(spaced, "char id=45 ", R"(char id=45 letter=" " )");
+        const std::string crlf = replaced(baked, "\n", "\r\n");
+        const std::string paged = pagedOf(baked);
+        const std::string own = stem + ".png";
+        const std::vector<Variant> variants = {
+            {"tabs", replaced(baked, " ", "\t"), own},
+            {"indented", " " + replaced(baked, "\n", "\n \t "), own},
+            {"wide", replaced(baked, " ", "  "), own},
+            {"crlf", crlf, own},
+            {"unended", baked.substr(0, baked.size() - 1), own},
+            {"unended-crlf", crlf.substr(0, crlf.size() - 2), own},
+            {"spaced", "info face=\"Comfortaa Bold\" size=44 charset=\"\"\n" + spaced, "B T.png"},
+            {"marked", "\xEF\xBB\xBF" + baked, own},
+            {"marked-crlf", "\xEF\xBB\xBF" + crlf, own},
+            {"decimal", withDecimals(baked), own},
+            {"paged", paged, own},
+            {"paged-decimal-crlf", replaced(withDecimals(paged), "\n", "\r\n"), own},
+            {"large", largeSetOf(baked), own},
+        };
+        for (const auto& [name, text, _] : variants) folder.write(stem + "-" + name + ".fnt", text);
+        folder.write(own, page);
+        folder.write("B T.png", page);
+
+        const auto canonical = make<BitmapFont>(stem + ".fnt");
+        ASSERT_GT(canonical->getLineHeight(), 0);
+        ::testing::internal::CaptureStderr();
+        for (const auto& [name, text, picture] : variants) {
+            SCOPED_TRACE(name);
+            const auto font = make<BitmapFont>(stem + "-" + name + ".fnt");
+            EXPECT_EQ(font->getLineHeight(), canonical->getLineHeight());
+            for (const char32_t character : std::u32string_view(U"+-0123456789")) {
+                const Glyph glyph = font->getGlyph(character);
+                const Glyph expected = canonical->getGlyph(character);
+                if (!glyph.texture) {
+                    ADD_FAILURE() << "no glyph";
+                    break;
+                }
+                EXPECT_EQ(glyph.texture, textureCache().load(picture).get());
+                EXPECT_EQ(glyph.area, expected.area);
+                EXPECT_EQ(glyph.place, expected.place);
+                EXPECT_EQ(glyph.advance, expected.advance);
+            }
+        }
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    }
     EXPECT_THAT(missingSoFar(), IsEmpty());
 }
 
