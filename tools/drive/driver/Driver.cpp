@@ -87,8 +87,11 @@ void Driver::pressText(const std::string& stringId) {
 
 void Driver::pressItem(const std::string& description,
                        const std::function<bool(MenuItem&)>& matches) {
-    for (MenuItem* item : findAll<MenuItem>()) {
-        if (isWithinReach(*item) && matches(*item)) return tapNode(*item);
+    // The overlay is drawn over the scene.
+    for (Node* root : {stage().getOverlay(), static_cast<Node*>(stage().getScene())}) {
+        for (MenuItem* item : findAll<MenuItem>(root)) {
+            if (isWithinReach(*item) && matches(*item)) return tapNode(*item);
+        }
     }
     throw std::runtime_error("no button " + description + " on " + getSceneName());
 }
