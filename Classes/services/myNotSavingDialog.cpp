@@ -12,10 +12,10 @@ constexpr int kButtonPriority = -276;
 /// Of the window's width.
 constexpr float kPanelWidth = 0.7f;
 constexpr float kTextWidth = 0.6f;
-/// Of the window's height.
+/// Of the window's height. The button stays in its place, whatever the text above it.
 constexpr float kButtonHeight = 0.1f;
+constexpr float kButtonMiddle = 0.42f;
 constexpr float kGap = 0.06f;
-constexpr float kMiddle = 0.55f;
 
 Ref<NineSlice> makePlate(Ref<Label> label, Size size) {
     const auto plate = make<NineSlice>(myPlatform::extPath(kPanelImage));
@@ -33,14 +33,14 @@ myNotSavingDialog::myNotSavingDialog() : ColourLayer({0, 0, 0, 128}) {
     const float margin = (kPanelWidth - kTextWidth) * window.width;
     const Size panel{kPanelWidth * window.width, message->getSize().height + margin};
     const Size button{panel.width, kButtonHeight * window.height};
-    const float gap = kGap * window.height;
-    const float top = kMiddle * window.height + (panel.height + gap + button.height) / 2;
+    const Point buttonMiddle = window.at(0.5f, kButtonMiddle);
+    const float panelBottom = buttonMiddle.y + button.height / 2 + kGap * window.height;
 
-    add(makePlate(message, panel))->setPosition({window.width / 2, top - panel.height / 2});
+    add(makePlate(message, panel))->setPosition({buttonMiddle.x, panelBottom + panel.height / 2});
     const auto menu = add(make<Menu>(kButtonPriority));
     menu->add(make<LabelItem>(makePlate(mgr->getLabelById("NOT_SAVING_OK"), button),
                               [this](MenuItem&) { hideDialog(); }))
-        ->setPosition({window.width / 2, top - panel.height - gap - button.height / 2});
+        ->setPosition(buttonMiddle);
     Node::setVisible(false);
 }
 
