@@ -18,7 +18,7 @@ constexpr float kButtonMiddle = 0.42f;
 constexpr float kGap = 0.06f;
 
 Ref<NineSlice> makePlate(Ref<Label> label, Size size) {
-    const auto plate = make<NineSlice>(myPlatform::extPath(kPanelImage));
+    auto plate = make<NineSlice>(myPlatform::extPath(kPanelImage));
     plate->setSize(size);
     plate->add(std::move(label))->setPosition(size.centre());
     return plate;

@@ -70,6 +70,22 @@ change() {
     awk -v all="$(bounded identify -format '%[fx:w*h]' "$1")" '{ print $1 / all }' "$scratch/change"
 }
 
+# How much of the pictures of the first and the latest game differs.
+compared() {
+    shoot "$window" "$scratch/first.png"
+    shoot "$game_window" "$scratch/second.png"
+    change "$scratch/first.png" "$scratch/second.png"
+}
+# Until the part of the two pictures that differs passes the test given to awk.
+until_differing() {
+    for _ in $(seq 40); do
+        changed=$(compared)
+        awk -v part="$changed" "BEGIN { exit !(part $1) }" && return
+        sleep 0.5
+    done
+    fail "$2, as $changed of the pictures differs"
+}
+
 # What it reads there, in one line, in small letters.
 reads() {
     shoot "$1" "$scratch/read.png"
@@ -114,25 +130,18 @@ told "$game_window" eng "nothing will be saved"
 saidOnce
 read -r x y < <(point "$game_window" 0.5 0.58)
 bounded xdotool mousemove --window "$game_window" "$x" "$y" click 1
-sleep 0.5
-said=$(reads "$game_window" eng)
-! grep -qF "nothing will be saved" <<<"$said" || fail "the panel stayed after its button: $said"
-# Once past its splash it shows what the first shows, until the player's profile is clicked in both.
-for _ in $(seq 40); do
-    shoot "$window" "$scratch/first.png"
-    shoot "$game_window" "$scratch/second.png"
-    changed=$(change "$scratch/first.png" "$scratch/second.png")
-    awk -v part="$changed" 'BEGIN { exit !(part < 0.2) }' && break
+for _ in $(seq 20); do
+    said=$(reads "$game_window" eng)
+    grep -qF "nothing will be saved" <<<"$said" || break
     sleep 0.5
 done
-awk -v part="$changed" 'BEGIN { exit !(part < 0.2) }' || fail "the second game did not go on, $changed"
+! grep -qF "nothing will be saved" <<<"$said" || fail "the panel stayed after its button: $said"
+
+# Once past its splash it shows what the first shows, until the player's profile is clicked.
+until_differing "< 0.2" "the second game did not go on to the menu"
 read -r x y < <(point "$game_window" 0.526 0.49)
 bounded xdotool mousemove --window "$game_window" "$x" "$y" click 1
-sleep 2
-shoot "$window" "$scratch/first.png"
-shoot "$game_window" "$scratch/second.png"
-changed=$(change "$scratch/first.png" "$scratch/second.png")
-awk -v part="$changed" 'BEGIN { exit !(part > 0.5) }' || fail "a click changed only $changed"
+until_differing "> 0.5" "the second game did not answer a click"
 kill "$second"
 wait "$second" || fail "the second game did not end cleanly"
 cmp -s "$profile" "$scratch/saved" || fail "the second game saved"
