@@ -103,6 +103,16 @@ TEST_P(SecondGameLaunchTest, IsToldOverEveryScreenThatItSavesNothingUntilThePlay
     EXPECT_TRUE(game->keyboardShown);
 }
 
+TEST_F(SecondGameTest, DriverOpensALevelPastThePanel) {
+    const FolderHolder holder(data.path());
+    ::testing::internal::CaptureStderr();
+    launch();
+    ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(dialog().isShowing());
+    game->openLevel(3);
+    EXPECT_FALSE(dialog().isShowing());
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, SecondGameLaunchTest,
                          ::testing::Values(Launch{Language::English, 480, 1000},
                                            Launch{Language::Russian, 480, 1000},

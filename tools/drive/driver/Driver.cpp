@@ -17,6 +17,7 @@
 #include "services/Random.h"
 #include "services/myGameMgr.h"
 #include "services/myLevelResult.h"
+#include "services/myNotSavingDialog.h"
 #include "services/mySavedLevel.h"
 #include "services/myUser.h"
 
@@ -114,6 +115,9 @@ void Driver::openLevel(int index) {
     settle();
     // The splash moves on by itself, and could do so in the middle of the fade.
     if (findFirst<mySplashScreen>()) waitForScene("myMainMenuScene");
+    for (const myNotSavingDialog* dialog : findAll<myNotSavingDialog>(stage().getOverlay())) {
+        if (dialog->isShowing()) pressText("NOT_SAVING_OK");
+    }
     if (myGameMgr::getInstance()->currentSlot != 1) useFirstProfile();
     // A penguin on its way would run on behind the fade.
     myGameMgr::getInstance()->pauseGame();
