@@ -14,15 +14,6 @@
 namespace floe {
 namespace {
 
-/// For a second game on the same data folder, which would otherwise seem to save.
-const std::map<Language, std::string> kNotSaving = {
-    {Language::English,
-     "Floeglide is already open on this data folder. You can play here, but nothing will be "
-     "saved."},
-    {Language::Russian,
-     "Floeglide уже открыта с этой папкой данных. Здесь можно играть, но ничего не сохранится."},
-};
-
 /// Touch screens number their fingers from 0.
 constexpr int kMouseFinger = -1;
 /// A slow machine skips pictures to keep time. After a longer stall the lost time is let go.
@@ -85,11 +76,6 @@ bool DesktopHost::open(const HostOptions& options) {
     RuntimeConfig config = options.announce();
     config.mixer = openDeviceMixer();
     runtime_ = std::make_unique<Runtime>(*this, std::move(config));
-    // Standard error has been told already, and is all there is if the desktop shows no box.
-    if (!runtime_->maySave()) {
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Floeglide",
-                                 kNotSaving.at(options.language).c_str(), window_);
-    }
     const SDL_Point size = getDrawableSize();
     myApplication::surfaceCreated(*runtime_, size.x, size.y);
     return true;

@@ -29,6 +29,7 @@ myNotyfMgr::myNotyfMgr()
     : panel_(add(make<NineSlice>(myPlatform::extPath(kPanelImage)))),
       label_(panel_->add(mgr->getLabelById("ACHIVED"))),
       cloudDialog_(add(make<myCloudDialog>())),
+      notSavingDialog_(add(make<myNotSavingDialog>())),
       margin_(0.6f * panel_->getSize().width) {
     fitPanel();
     const float height = panel_->getSize().height;
@@ -67,6 +68,10 @@ void myNotyfMgr::fitPanel() {
 void myNotyfMgr::showCloudDialog() {
     mgr->pauseGame();
     cloudDialog_->showDialog();
+}
+
+void myNotyfMgr::showNotSavingDialog() {
+    notSavingDialog_->showDialog();
 }
 
 }  // namespace floe

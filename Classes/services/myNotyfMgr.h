@@ -6,6 +6,7 @@
 #include "scene/NineSlice.h"
 #include "services/myCloudDialog.h"
 #include "services/myGameMgr.h"
+#include "services/myNotSavingDialog.h"
 
 namespace floe {
 
@@ -20,6 +21,7 @@ public:
     /// A text is not queued right behind itself.
     void addNotyfToShow(const std::string& text);
     void showCloudDialog();
+    void showNotSavingDialog();
 
     /// The first one is on screen.
     const std::deque<std::string>& getQueue() const { return queue_; }
@@ -34,6 +36,7 @@ private:
     Ref<NineSlice> panel_;
     Ref<Label> label_;
     Ref<myCloudDialog> cloudDialog_;
+    Ref<myNotSavingDialog> notSavingDialog_;
     float margin_;
     Action showAction_;
     std::deque<std::string> queue_;

@@ -11,6 +11,37 @@
 namespace floe {
 namespace {
 
+float widthOf(Font& font, std::u32string_view line) {
+    float pen = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (i > 0) pen += font.getKerning(line[i - 1], line[i]);
+        pen += font.getGlyph(line[i]).advance;
+    }
+    return pen;
+}
+
+/// The text's lines, those longer than `width` broken at spaces, if `width` is above zero.
+std::vector<std::u32string> linesOf(Font& font, const std::u32string& text, float width) {
+    std::vector<std::u32string> lines;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::u32string_view rest = std::u32string_view(text).substr(start, end - start);
+        start = end + 1;
+        while (width > 0 && widthOf(font, rest) > width) {
+            std::size_t cut = rest.find(' ');
+            for (std::size_t next = cut;
+                 next != rest.npos && widthOf(font, rest.substr(0, next)) <= width;
+                 next = rest.find(' ', next + 1))
+                cut = next;
+            if (cut == rest.npos) break;
+            lines.emplace_back(rest.substr(0, cut));
+            rest.remove_prefix(cut + 1);
+        }
+        lines.emplace_back(rest);
+    }
+    return lines;
+}
+
 /// Appends a line's glyphs, centred on x = 0 below `top`, and gives its width. They stand on whole
 /// points, which keeps them sharp.
 float setLine(Font& font, std::u32string_view line, float top, std::vector<Glyph>& glyphs) {
@@ -44,16 +75,18 @@ void Label::setText(const std::string& text) {
     layOut();
 }
 
+void Label::setWrapWidth(float width) {
+    if (width == wrapWidth_) return;
+    wrapWidth_ = width;
+    layOut();
+}
+
 void Label::layOut() {
     glyphs_.clear();
-    const std::u32string text = decodeUtf8(text_);
     Size size;
-    for (std::size_t start = 0; start <= text.size();) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        const auto line = std::u32string_view(text).substr(start, end - start);
+    for (const std::u32string& line : linesOf(*font_, decodeUtf8(text_), wrapWidth_)) {
         size.width = std::max(size.width, setLine(*font_, line, -size.height, glyphs_));
         size.height += font_->getLineHeight();
-        start = end + 1;
     }
     size.width = 2 * std::ceil(size.width / 2);
     for (Glyph& glyph : glyphs_) glyph.place.origin += size.at(0.5f, 1);

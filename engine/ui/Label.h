@@ -18,6 +18,9 @@ public:
 
     void setText(const std::string& text);
     const std::string& getText() const { return text_; }
+    /// Above zero, lines longer than this break at their last space that keeps them within it. A
+    /// word longer than that stands on a line of its own.
+    void setWrapWidth(float width);
 
 protected:
     void paint(Canvas& canvas, const Affine& toScreen) override;
@@ -27,6 +30,7 @@ private:
 
     Ref<Font> font_;
     std::string text_;
+    float wrapWidth_ = 0;
     std::vector<Glyph> glyphs_;
 };
 

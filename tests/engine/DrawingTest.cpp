@@ -297,6 +297,36 @@ TEST_F(DrawingTest, BitmapLabelDrawsEachGlyphFromItsPage) {
     EXPECT_THAT(missingSoFar(), ::testing::IsEmpty());
 }
 
+TEST_F(DrawingTest, LabelBreaksItsLinesAtSpacesToKeepWithinItsWrapWidth) {
+    const auto sizeOf = [](const std::string& text) {
+        return make<Label>(text, "Arial", 20.0f)->getSize();
+    };
+    const float pair = sizeOf("Щука ёж").width;
+    const struct {
+        std::string text;
+        float wrap;
+        std::string lines;
+    } cases[] = {
+        {"Щука ёж кот", 0, "Щука ёж кот"},
+        {"Щука ёж кот", pair, "Щука ёж\nкот"},
+        {"Щука ёж кот", pair + 1, "Щука ёж\nкот"},
+        {"Щука ёж кот", 1, "Щука\nёж\nкот"},
+        {"Щука\nёж кот", 1000, "Щука\nёж кот"},
+        {"Щука ёж\nЩука ёж кот", pair, "Щука ёж\nЩука ёж\nкот"},
+    };
+    for (const auto& [text, wrap, lines] : cases) {
+        const auto label = put(make<Label>(text, "Arial", 20.0f), {50, 50});
+        label->setWrapWidth(wrap);
+        EXPECT_EQ(label->getSize(), sizeOf(lines)) << text << " " << wrap;
+        EXPECT_EQ(label->getText(), text);
+        const auto cover = put(make<ColourLayer>(kBackground), label->getBoxOnScreen().origin);
+        cover->setSize(label->getSize());
+        EXPECT_EQ(countPixels(kBackground), kSide * kSide) << text << " " << wrap;
+        label->remove();
+        cover->remove();
+    }
+}
+
 TEST_F(DrawingTest, PhotoMatchesItsSubjectAndEverythingSurvivesALostContext) {
     const auto subject = put(make<Node>(), {});
     subject->add(Sprite::fromFile("atlas.png"))->setPosition({30, 30});

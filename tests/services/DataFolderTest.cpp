@@ -86,7 +86,8 @@ TEST(DataFolder, ASecondGameOnItSaysSoOnceAndSavesNothing) {
     const TemporaryFolder scratch;
     const TemporaryFolder data;
     scratch.write("winter", winning(0, 11));
-    scratch.write("tropic", winning(40, 51));
+    // It tells its player so, who must press the button to play on.
+    scratch.write("tropic", "press-text NOT_SAVING_OK\n" + winning(40, 51));
     const std::string profile = data / "data1.usr";
 
     DriverRun first(data.path(), scratch / "winter");

@@ -7,6 +7,7 @@
 #include "screens/startup/myEndScene.h"
 #include "screens/startup/mySplashScreen.h"
 #include "services/myGameMgr.h"
+#include "services/myNotyfMgr.h"
 #include "services/myPlatform.h"
 
 namespace floe {
@@ -29,6 +30,7 @@ void myApplication::surfaceCreated(Runtime& runtime, int width, int height) {
     } else {
         view().setDesignSize(sizeOf(myPlatform::targetW, myPlatform::targetH));
         runtime.launch(std::make_unique<myApplication>());
+        if (!runtime.maySave()) myNotyfMgr::getInstance()->showNotSavingDialog();
     }
 }
 

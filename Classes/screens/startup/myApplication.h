@@ -9,7 +9,8 @@ namespace floe {
 class myApplication : public Application {
 public:
     /// Every host calls this each time it has created its drawing surface, having first given the
-    /// target size to `myPlatform`. The first call launches the game; later ones restore it.
+    /// target size to `myPlatform`. The first call launches the game, and tells the player if it
+    /// may save nothing; later ones restore it.
     static void surfaceCreated(Runtime& runtime, int width, int height);
 
     /// Also covers a host that closes the game without the end scene.

@@ -17,6 +17,7 @@
 #include "services/Random.h"
 #include "services/myGameMgr.h"
 #include "services/myLevelResult.h"
+#include "services/myNotSavingDialog.h"
 #include "services/mySavedLevel.h"
 #include "services/myUser.h"
 
@@ -87,8 +88,11 @@ void Driver::pressText(const std::string& stringId) {
 
 void Driver::pressItem(const std::string& description,
                        const std::function<bool(MenuItem&)>& matches) {
-    for (MenuItem* item : findAll<MenuItem>()) {
-        if (isWithinReach(*item) && matches(*item)) return tapNode(*item);
+    // The overlay is drawn over the scene.
+    for (Node* root : {stage().getOverlay(), static_cast<Node*>(stage().getScene())}) {
+        for (MenuItem* item : findAll<MenuItem>(root)) {
+            if (isWithinReach(*item) && matches(*item)) return tapNode(*item);
+        }
     }
     throw std::runtime_error("no button " + description + " on " + getSceneName());
 }
@@ -111,6 +115,9 @@ void Driver::openLevel(int index) {
     settle();
     // The splash moves on by itself, and could do so in the middle of the fade.
     if (findFirst<mySplashScreen>()) waitForScene("myMainMenuScene");
+    for (const myNotSavingDialog* dialog : findAll<myNotSavingDialog>(stage().getOverlay())) {
+        if (dialog->isShowing()) pressText("NOT_SAVING_OK");
+    }
     if (myGameMgr::getInstance()->currentSlot != 1) useFirstProfile();
     // A penguin on its way would run on behind the fade.
     myGameMgr::getInstance()->pauseGame();

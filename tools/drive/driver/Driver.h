@@ -32,7 +32,8 @@ public:
 
     /// Makes the profile of slot 1 the one in use, creating it if need be.
     static void useFirstProfile();
-    /// From any screen, with that profile and past any lesson, until the level is on stage.
+    /// From any screen, with that profile and past any lesson and the panel of a game that saves
+    /// nothing, until the level is on stage.
     void openLevel(int index);
 
     /// One line of JSON.

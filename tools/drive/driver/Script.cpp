@@ -68,6 +68,7 @@ const std::map<std::string, void (*)(Command&)> kCommands = {
     {"move", [](Command& c) { c.touch(&HeadlessHost::move); }},
     {"up", [](Command& c) { c.touch(&HeadlessHost::up); }},
     {"press", [](Command& c) { c.driver.press(c.take<std::string>("a frame")); }},
+    {"press-text", [](Command& c) { c.driver.pressText(c.take<std::string>("a text id")); }},
     {"type", [](Command& c) { c.driver.runtime().insertText(c.takeRest()); }},
     {"enter", [](Command& c) { c.driver.runtime().insertText("\n"); }},
     {"backspace", [](Command& c) { c.driver.runtime().deleteBackward(); }},
