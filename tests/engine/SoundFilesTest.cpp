@@ -175,6 +175,10 @@ TEST_P(SoundFilesTest, WavesThatSoxWritesPlayAndThoseThatCannotBeMixedAreReporte
     // As long as an effect may be, and a sample longer.
     run({"sox -r 8000 -n -c 1 -e unsigned -b 8 minute.wav synth 480000s sine 440"});
     run({"sox -r 8000 -n -c 1 -e unsigned -b 8 longer.wav synth 480001s sine 440"});
+    // The same in the widest forms that an editor exports: a minute is far more bytes.
+    run({"sox -r 48000 -n -c 2 -b 24 minute24.wav synth 2880000s sine 440"});
+    run({"sox -r 48000 -n -c 2 -b 24 longer24.wav synth 2880001s sine 440"});
+    run({"sox -r 48000 -n -c 2 -e float -b 32 minute32.wav synth 2880000s sine 440"});
     // Written through a pipe, sox cannot go back to put the sizes in; another writer leaves
     // 0xFFFFFFFF in both.
     run({"sox -n -t raw -r 8000 -e signed -b 16 -c 1 -", kTone,
@@ -199,12 +203,14 @@ TEST_P(SoundFilesTest, WavesThatSoxWritesPlayAndThoseThatCannotBeMixedAreReporte
     };
     for (const auto& [name, bytes] : damaged) folder.write(name, bytes);
 
-    std::vector<std::string> names = {"odd.wav",    "piped.wav",  "streamed.wav", "listed.wav",
-                                      "padded.wav", "minute.wav", "longer.wav"};
+    std::vector<std::string> names = {"odd.wav",      "piped.wav",   "streamed.wav", "listed.wav",
+                                      "padded.wav",   "minute.wav",  "longer.wav",   "minute24.wav",
+                                      "longer24.wav", "minute32.wav"};
     for (const auto& [name, format] : made) names.push_back(name);
     // Whole, but neither mixer can play them: too many channels to mix, or samples in a form
     // that neither decodes.
-    std::vector<std::string> refused = {"nine.wav", "f64.wav", "gsm.wav", "longer.wav"};
+    std::vector<std::string> refused = {"nine.wav", "f64.wav", "gsm.wav", "longer.wav",
+                                        "longer24.wav"};
     for (const auto& [name, bytes] : damaged) {
         names.push_back(name);
         refused.push_back(name);
