@@ -41,35 +41,47 @@ bool beginsAFrame(std::string_view bytes) {
            (header >> 12 & 15) != 15 && (header >> 10 & 3) != 3;
 }
 
-/// The length of the APE or Lyrics3 tag that ends the bytes, or none.
-std::optional<std::size_t> closingTag(std::string_view bytes) {
-    if (bytes.size() >= kApeBoundLength &&
-        bytes.substr(bytes.size() - kApeBoundLength, 8) == "APETAGEX") {
-        const std::string_view footer = bytes.substr(bytes.size() - kApeBoundLength);
+/// What the bytes end with: no tag (0), an APE or Lyrics3 tag of that length, or one that claims
+/// more than there is or does not begin where it says (`npos`), for which the mixer refuses the
+/// track.
+std::size_t closingTag(std::string_view bytes) {
+    constexpr std::size_t kDamaged = std::string_view::npos;
+    const std::size_t size = bytes.size();
+    if (size >= kApeBoundLength && bytes.substr(size - kApeBoundLength, 8) == "APETAGEX") {
+        const std::string_view footer = bytes.substr(size - kApeBoundLength);
         constexpr std::uint32_t kHasHeader = 1U << 31;
         const std::uint64_t length =
             std::uint64_t{littleEndian(footer, 12)} +
             ((littleEndian(footer, 20) & kHasHeader) ? kApeBoundLength : 0);
-        if (length >= kApeBoundLength && length <= bytes.size()) return length;
+        return length >= kApeBoundLength && length <= size ? length : kDamaged;
     }
-    if (bytes.size() >= kLyricsEndLength && bytes.ends_with("LYRICS200")) {
-        const std::string_view digits = bytes.substr(bytes.size() - kLyricsEndLength, 6);
-        if (std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) {
-            const std::size_t length = std::stoul(std::string(digits)) + kLyricsEndLength;
-            if (length <= bytes.size() &&
-                bytes.substr(bytes.size() - length).starts_with("LYRICSBEGIN"))
-                return length;
-        }
+    if (bytes.ends_with("LYRICS200")) {
+        if (size < kLyricsEndLength) return kDamaged;
+        const std::string_view digits = bytes.substr(size - kLyricsEndLength, 6);
+        if (!std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+            return kDamaged;
+        const std::size_t length = std::stoul(std::string(digits)) + kLyricsEndLength;
+        return length <= size && bytes.substr(size - length).starts_with("LYRICSBEGIN") ? length
+                                                                                        : kDamaged;
     }
-    return std::nullopt;
+    // The first form holds at most 5100 bytes of words between its marks.
+    if (bytes.ends_with("LYRICSEND")) {
+        constexpr std::size_t kLongestLyrics = 5100 + 11 + 9;
+        const std::size_t from = size - std::min(size, kLongestLyrics);
+        const std::size_t begin = bytes.find("LYRICSBEGIN", from);
+        return begin == std::string_view::npos ? kDamaged : size - begin;
+    }
+    return 0;
 }
 
-/// Where the tags that may follow the frames begin: an ID3v1 tag last, and APE and Lyrics3 tags
-/// before it.
-std::size_t tagsAt(std::string_view bytes) {
+/// Where the tags that may follow the frames begin, an ID3v1 tag last and APE and Lyrics3 tags
+/// before it, or none if one of them is damaged.
+std::optional<std::size_t> tagsAt(std::string_view bytes) {
     std::size_t end = bytes.size();
     if (end >= kOldTagLength && bytes.substr(end - kOldTagLength, 3) == "TAG") end -= kOldTagLength;
-    while (const auto length = closingTag(bytes.substr(0, end))) end -= *length;
+    for (std::size_t length = 0; (length = closingTag(bytes.substr(0, end))) != 0; end -= length) {
+        if (length == std::string_view::npos) return std::nullopt;
+    }
     return end;
 }
 
@@ -140,34 +152,33 @@ std::optional<std::size_t> countedByVbri(std::string_view bytes, std::size_t fir
 }  // namespace
 
 bool isWholeMp3(std::string_view bytes) {
+    const auto tags = tagsAt(bytes);
+    if (!tags) return false;
     Stream stream{bytes};
     const Decoder decoder = opened(stream, 0);
     if (!decoder) return false;
     const auto first = static_cast<std::size_t>(mpg123_framepos(decoder.get()));
-    // The decoder reads the first frame's count of the others as a length, and takes the frame
-    // for none of the sound; told to pass over such frames, it begins earlier.
+    // The decoder takes a first frame that counts the others for none of the sound, and its count
+    // for the length; told to take it for sound, it begins there instead.
     Stream again{bytes};
     const Decoder uncounted = opened(again, MPG123_IGNORE_INFOFRAME);
     std::size_t counted = 0;
     if (uncounted && static_cast<std::size_t>(mpg123_framepos(uncounted.get())) < first) {
         counted = static_cast<std::size_t>(std::max<off_t>(mpg123_framelength(decoder.get()), 0));
-    } else if (const auto frames = countedByVbri(bytes, first)) {
-        counted = *frames + 1;
+    } else if (const auto vbri = countedByVbri(bytes, first)) {
+        counted = *vbri + 1;
     }
     std::size_t frames = 1;
     std::size_t end = frameEnd(decoder.get());
-    for (int read = MPG123_OK; read == MPG123_OK || read == MPG123_NEW_FORMAT;) {
-        read = mpg123_framebyframe_next(decoder.get());
-        if (read == MPG123_OK || read == MPG123_NEW_FORMAT) {
-            ++frames;
-            end = frameEnd(decoder.get());
-        }
-    }
+    const auto another = [&] {
+        const int read = mpg123_framebyframe_next(decoder.get());
+        return read == MPG123_OK || read == MPG123_NEW_FORMAT;
+    };
+    for (; another(); ++frames) end = frameEnd(decoder.get());
     // The decoder passes over a last frame that the end cuts short, and takes one that runs on
     // into a tag for a whole one: either is a cut. What else follows the frames is no part of
     // the track.
-    const std::size_t tags = tagsAt(bytes);
-    return frames >= counted && end <= tags && !beginsAFrame(bytes.substr(end, tags - end));
+    return frames >= counted && end <= *tags && !beginsAFrame(bytes.substr(end, *tags - end));
 }
 
 }  // namespace floe

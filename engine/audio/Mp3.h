@@ -13,7 +13,8 @@ inline constexpr std::size_t kLargestTrack = std::size_t{32} << 20;
 /// Whether the bytes are an MP3 that the mixer's decoder opens and that is not cut short: it
 /// reads at least as many frames as the first one counts, where a Xing, Info or VBRI header
 /// counts them, and its last frame ends before the ID3v1, APE and Lyrics3 tags that may follow,
-/// with no frame cut short after it. Whatever else follows the frames is no part of the track.
+/// with no frame cut short after it. The mixer refuses a track whose closing tags are damaged.
+/// Whatever else follows the frames is no part of the track.
 bool isWholeMp3(std::string_view bytes);
 
 }  // namespace floe

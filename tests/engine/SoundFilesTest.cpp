@@ -304,6 +304,8 @@ TEST_P(SoundFilesTest, TunesThatLameWritesPlayAndOnesCutShortAreReportedOnce) {
     const std::string cbr = bytesOf("cbr.mp3");
     std::string holed = vbr;
     holed.replace(holed.size() / 2, 2000, 2000, '\0');
+    std::string overlongApe = apeTag();
+    putLittleEndian(overlongApe, overlongApe.size() - 20, 4, 1'000'000);
     // A tagger that shrinks a tag may leave its old room after it.
     const std::vector<std::pair<std::string, std::string>> retagged = {
         {"spaced-title.mp3", paddedAfterTitle(titled, 500)},
@@ -340,6 +342,10 @@ TEST_P(SoundFilesTest, TunesThatLameWritesPlayAndOnesCutShortAreReportedOnce) {
          freeUntagged.substr(0, freeUntagged.size() / 2) + kOldTitle},
         {"spaced-title-half.mp3", paddedAfterTitle(titled.substr(0, titled.size() / 2), 500)},
         {"vbri-frame-lost.mp3", countedByVbri(cbr).substr(0, cbr.size() - 418)},
+        // Tags that claim more than there is, or that do not begin where they say.
+        {"ape-overlong.mp3", vbr + overlongApe},
+        {"lyrics-unsized.mp3", vbr + "LYRICSBEGINla12ab56LYRICS200" + kOldTitle},
+        {"lyrics-unbegun.mp3", vbr + "la laLYRICSEND" + kOldTitle},
     };
     for (const auto& [name, bytes] : damaged) folder.write(name, bytes);
 
