@@ -41,20 +41,24 @@ bool beginsAFrame(std::string_view bytes) {
            (header >> 12 & 15) != 15 && (header >> 10 & 3) != 3;
 }
 
-/// What the bytes end with: no tag (0), an APE or Lyrics3 tag of that length, or one that claims
-/// more than there is or does not begin where it says (`npos`), for which the mixer refuses the
-/// track.
-std::size_t closingTag(std::string_view bytes) {
-    constexpr std::size_t kDamaged = std::string_view::npos;
+/// What a reading of a closing tag gives for one that claims more than there is, or that does
+/// not begin where it says: the mixer refuses such a track.
+constexpr std::size_t kDamaged = std::string_view::npos;
+
+/// The length of the APE tag that ends the bytes, 0 for none, or `kDamaged`.
+std::size_t apeTag(std::string_view bytes) {
     const std::size_t size = bytes.size();
-    if (size >= kApeBoundLength && bytes.substr(size - kApeBoundLength, 8) == "APETAGEX") {
-        const std::string_view footer = bytes.substr(size - kApeBoundLength);
-        constexpr std::uint32_t kHasHeader = 1U << 31;
-        const std::uint64_t length =
-            std::uint64_t{littleEndian(footer, 12)} +
-            ((littleEndian(footer, 20) & kHasHeader) ? kApeBoundLength : 0);
-        return length >= kApeBoundLength && length <= size ? length : kDamaged;
-    }
+    if (size < kApeBoundLength || bytes.substr(size - kApeBoundLength, 8) != "APETAGEX") return 0;
+    const std::string_view footer = bytes.substr(size - kApeBoundLength);
+    constexpr std::uint32_t kHasHeader = 1U << 31;
+    const std::uint64_t length = std::uint64_t{littleEndian(footer, 12)} +
+                                 ((littleEndian(footer, 20) & kHasHeader) ? kApeBoundLength : 0);
+    return length >= kApeBoundLength && length <= size ? length : kDamaged;
+}
+
+/// The length of the Lyrics3 tag, of either form, that ends the bytes, 0 for none, or `kDamaged`.
+std::size_t lyricsTag(std::string_view bytes) {
+    const std::size_t size = bytes.size();
     if (bytes.ends_with("LYRICS200")) {
         if (size < kLyricsEndLength) return kDamaged;
         const std::string_view digits = bytes.substr(size - kLyricsEndLength, 6);
@@ -66,22 +70,27 @@ std::size_t closingTag(std::string_view bytes) {
     }
     // The first form holds at most 5100 bytes of words between its marks.
     if (bytes.ends_with("LYRICSEND")) {
-        constexpr std::size_t kLongestLyrics = 5100 + 11 + 9;
-        const std::size_t from = size - std::min(size, kLongestLyrics);
-        const std::size_t begin = bytes.find("LYRICSBEGIN", from);
+        constexpr std::size_t kLongest = 5100 + 11 + 9;
+        const std::size_t begin = bytes.find("LYRICSBEGIN", size - std::min(size, kLongest));
         return begin == std::string_view::npos ? kDamaged : size - begin;
     }
     return 0;
 }
 
-/// Where the tags that may follow the frames begin, an ID3v1 tag last and APE and Lyrics3 tags
-/// before it, or none if one of them is damaged.
+/// Where the tags that may follow the frames begin, or none if one of them is damaged. The mixer
+/// gives the decoder the bytes before them. It looks, from the end, for an ID3v1 tag, a Lyrics3
+/// tag, an APE tag and, if there was none before it, a Lyrics3 tag.
 std::optional<std::size_t> tagsAt(std::string_view bytes) {
     std::size_t end = bytes.size();
     if (end >= kOldTagLength && bytes.substr(end - kOldTagLength, 3) == "TAG") end -= kOldTagLength;
-    for (std::size_t length = 0; (length = closingTag(bytes.substr(0, end))) != 0; end -= length) {
-        if (length == std::string_view::npos) return std::nullopt;
-    }
+    const auto strip = [&](std::size_t length) {
+        if (length != kDamaged) end -= length;
+        return length != kDamaged;
+    };
+    const std::size_t lyrics = lyricsTag(bytes.substr(0, end));
+    if (!strip(lyrics) || !strip(apeTag(bytes.substr(0, end))) ||
+        (lyrics == 0 && !strip(lyricsTag(bytes.substr(0, end)))))
+        return std::nullopt;
     return end;
 }
 
@@ -154,18 +163,19 @@ std::optional<std::size_t> countedByVbri(std::string_view bytes, std::size_t fir
 bool isWholeMp3(std::string_view bytes) {
     const auto tags = tagsAt(bytes);
     if (!tags) return false;
-    Stream stream{bytes};
+    const std::string_view audio = bytes.substr(0, *tags);
+    Stream stream{audio};
     const Decoder decoder = opened(stream, 0);
     if (!decoder) return false;
     const auto first = static_cast<std::size_t>(mpg123_framepos(decoder.get()));
     // The decoder takes a first frame that counts the others for none of the sound, and its count
     // for the length; told to take it for sound, it begins there instead.
-    Stream again{bytes};
+    Stream again{audio};
     const Decoder uncounted = opened(again, MPG123_IGNORE_INFOFRAME);
     std::size_t counted = 0;
     if (uncounted && static_cast<std::size_t>(mpg123_framepos(uncounted.get())) < first) {
         counted = static_cast<std::size_t>(std::max<off_t>(mpg123_framelength(decoder.get()), 0));
-    } else if (const auto vbri = countedByVbri(bytes, first)) {
+    } else if (const auto vbri = countedByVbri(audio, first)) {
         counted = *vbri + 1;
     }
     std::size_t frames = 1;
@@ -175,10 +185,9 @@ bool isWholeMp3(std::string_view bytes) {
         return read == MPG123_OK || read == MPG123_NEW_FORMAT;
     };
     for (; another(); ++frames) end = frameEnd(decoder.get());
-    // The decoder passes over a last frame that the end cuts short, and takes one that runs on
-    // into a tag for a whole one: either is a cut. What else follows the frames is no part of
-    // the track.
-    return frames >= counted && end <= *tags && !beginsAFrame(bytes.substr(end, *tags - end));
+    // The decoder passes over a last frame that the end, or the tags, cut short: it is a cut.
+    // What else follows the frames is no part of the track.
+    return frames >= counted && end <= audio.size() && !beginsAFrame(audio.substr(end));
 }
 
 }  // namespace floe
