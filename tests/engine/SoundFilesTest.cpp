@@ -287,7 +287,7 @@ TEST_P(SoundFilesTest, TunesThatLameWritesPlayAndOnesCutShortAreReportedOnce) {
         {"old-title.mp3", "--tt Floe --id3v1-only"},
         // Every frame is 384 bytes long, with no padding.
         {"even.mp3", "--cbr -b 128 --resample 48"},
-        // The headers give no bit rate, nor so the length of a frame.
+        // Their headers give no bit rate, and so no length of a frame.
         {"free.mp3", "--freeformat -b 200"},
         {"free-untagged.mp3", "--freeformat -b 200 -t"},
         {"roomy-title.mp3", "--tt Floe --add-id3v2 --pad-id3v2-size 300"},
@@ -306,7 +306,8 @@ TEST_P(SoundFilesTest, TunesThatLameWritesPlayAndOnesCutShortAreReportedOnce) {
     holed.replace(holed.size() / 2, 2000, 2000, '\0');
     std::string overlongApe = apeTag();
     putLittleEndian(overlongApe, overlongApe.size() - 20, 4, 1'000'000);
-    // A tagger that shrinks a tag may leave its old room after it.
+    // Tagged again: a tagger that shrinks an ID3v2 tag may leave its old room after it, and others
+    // close the track with tags of their own.
     const std::vector<std::pair<std::string, std::string>> retagged = {
         {"spaced-title.mp3", paddedAfterTitle(titled, 500)},
         {"far-title.mp3", paddedAfterTitle(titled, 4000)},
