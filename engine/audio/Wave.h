@@ -10,9 +10,9 @@ namespace floe {
 /// may last a minute. Its length, not its size, tells what converting it costs: at a rate of a
 /// few hertz, a few kilobytes of samples would take gigabytes.
 inline constexpr int kLongestEffectSeconds = 60;
-/// A minute of 16-bit stereo at 48 kHz is 11 520 000 bytes; the rest is room for the chunks
-/// around it. Ours are at most 212 KB.
-inline constexpr std::size_t kLargestEffect = std::size_t{11} << 20;
+/// A minute of 32-bit stereo at 48 kHz, the finest that an editor exports for a game, is 23 MB.
+/// Ours are at most 212 KB.
+inline constexpr std::size_t kLargestEffect = std::size_t{32} << 20;
 
 /// The bytes, as a decoder should have them, if they are a RIFF WAVE with a usable format and
 /// every sample that its header claims, of an effect no longer than an effect may be. A decoder

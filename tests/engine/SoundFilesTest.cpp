@@ -175,6 +175,10 @@ TEST_P(SoundFilesTest, WavesThatSoxWritesPlayAndThoseThatCannotBeMixedAreReporte
     // As long as an effect may be, and a sample longer.
     run({"sox -r 8000 -n -c 1 -e unsigned -b 8 minute.wav synth 480000s sine 440"});
     run({"sox -r 8000 -n -c 1 -e unsigned -b 8 longer.wav synth 480001s sine 440"});
+    // The same in the widest forms that an editor exports: a minute is far more bytes.
+    run({"sox -r 48000 -n -c 2 -b 24 minute24.wav synth 2880000s sine 440"});
+    run({"sox -r 48000 -n -c 2 -b 24 longer24.wav synth 2880001s sine 440"});
+    run({"sox -r 48000 -n -c 2 -e float -b 32 minute32.wav synth 2880000s sine 440"});
     // Written through a pipe, sox cannot go back to put the sizes in; another writer leaves
     // 0xFFFFFFFF in both.
     run({"sox -n -t raw -r 8000 -e signed -b 16 -c 1 -", kTone,
@@ -199,12 +203,14 @@ TEST_P(SoundFilesTest, WavesThatSoxWritesPlayAndThoseThatCannotBeMixedAreReporte
     };
     for (const auto& [name, bytes] : damaged) folder.write(name, bytes);
 
-    std::vector<std::string> names = {"odd.wav",    "piped.wav",  "streamed.wav", "listed.wav",
-                                      "padded.wav", "minute.wav", "longer.wav"};
+    std::vector<std::string> names = {"odd.wav",      "piped.wav",   "streamed.wav", "listed.wav",
+                                      "padded.wav",   "minute.wav",  "longer.wav",   "minute24.wav",
+                                      "longer24.wav", "minute32.wav"};
     for (const auto& [name, format] : made) names.push_back(name);
     // Whole, but neither mixer can play them: too many channels to mix, or samples in a form
     // that neither decodes.
-    std::vector<std::string> refused = {"nine.wav", "f64.wav", "gsm.wav", "longer.wav"};
+    std::vector<std::string> refused = {"nine.wav", "f64.wav", "gsm.wav", "longer.wav",
+                                        "longer24.wav"};
     for (const auto& [name, bytes] : damaged) {
         names.push_back(name);
         refused.push_back(name);
@@ -225,6 +231,48 @@ TEST_P(SoundFilesTest, WavesThatSoxWritesPlayAndThoseThatCannotBeMixedAreReporte
     EXPECT_EQ(decoded(*given).size(), mono.size() - mono.find("data") - 8);
 }
 
+std::string littleEndian32(std::uint32_t value) {
+    std::string bytes(4, '\0');
+    putLittleEndian(bytes, 0, 4, value);
+    return bytes;
+}
+
+/// The tags that may close a track: an ID3v1 tag, an APE tag with its header, and a Lyrics3 one,
+/// which an ID3v1 tag follows.
+const std::string kOldTitle = "TAGFloe" + std::string(121, '\0');
+std::string apeTag() {
+    const std::string item = littleEndian32(5) + littleEndian32(0) + "Title"s + '\0' + "Glide";
+    const auto bound = [&](std::uint32_t flags) {
+        return "APETAGEX" + littleEndian32(2000) + littleEndian32(item.size() + 32) +
+               littleEndian32(1) + littleEndian32(flags) + std::string(8, '\0');
+    };
+    constexpr std::uint32_t kHasHeader = 1U << 31;
+    constexpr std::uint32_t kIsHeader = 1U << 29;
+    return bound(kHasHeader | kIsHeader) + item + bound(kHasHeader);
+}
+std::string lyricsTag() {
+    const std::string fields = "LYRICSBEGININD0000210LYR00005Glide";
+    const std::string size = std::to_string(fields.size());
+    return fields + std::string(6 - size.size(), '0') + size + "LYRICS200" + kOldTitle;
+}
+
+/// The track with what follows its ID3v2 tag moved on by that many bytes of padding.
+std::string paddedAfterTitle(std::string track, std::size_t padding) {
+    std::size_t length = 10;
+    for (std::size_t i = 6; i < 10; ++i)
+        length += static_cast<std::size_t>(track[i] & 0x7F) << (7 * (9 - i));
+    return track.insert(length, padding, '\0');
+}
+
+/// The track with its first frame, a silent one that counts the others, made to count them as a
+/// Fraunhofer encoder does.
+std::string countedByVbri(std::string track) {
+    const std::size_t at = track.find("Info");
+    const std::string vbri = "VBRI"s + '\0' + '\1' + std::string(8, '\0') + track.substr(at + 8, 4);
+    track.replace(at, 120, 120, '\0');
+    return track.replace(at, vbri.size(), vbri);
+}
+
 TEST_P(SoundFilesTest, TunesThatLameWritesPlayAndOnesCutShortAreReportedOnce) {
     run({"sox -n -r 44100 -c 2 -b 16 tone.wav synth 1.5 sine 440 sine 660"});
     const std::vector<std::pair<std::string, std::string>> made = {
@@ -239,6 +287,10 @@ TEST_P(SoundFilesTest, TunesThatLameWritesPlayAndOnesCutShortAreReportedOnce) {
         {"old-title.mp3", "--tt Floe --id3v1-only"},
         // Every frame is 384 bytes long, with no padding.
         {"even.mp3", "--cbr -b 128 --resample 48"},
+        // Their headers give no bit rate, and so no length of a frame.
+        {"free.mp3", "--freeformat -b 200"},
+        {"free-untagged.mp3", "--freeformat -b 200 -t"},
+        {"roomy-title.mp3", "--tt Floe --add-id3v2 --pad-id3v2-size 300"},
     };
     for (const auto& [name, options] : made) run({"lame --quiet", options, "tone.wav", name});
     folder.write("baked.mp3", *readFile(FLOEGLIDE_RESOURCES "/snd/main_menu.mp3", SIZE_MAX));
@@ -246,8 +298,27 @@ TEST_P(SoundFilesTest, TunesThatLameWritesPlayAndOnesCutShortAreReportedOnce) {
     const std::string vbr = bytesOf("vbr.mp3");
     const std::string even = bytesOf("even.mp3");
     const std::string titled = bytesOf("titled.mp3");
+    const std::string untagged = bytesOf("untagged.mp3");
+    const std::string free = bytesOf("free.mp3");
+    const std::string freeUntagged = bytesOf("free-untagged.mp3");
+    const std::string cbr = bytesOf("cbr.mp3");
     std::string holed = vbr;
     holed.replace(holed.size() / 2, 2000, 2000, '\0');
+    std::string overlongApe = apeTag();
+    putLittleEndian(overlongApe, overlongApe.size() - 20, 4, 1'000'000);
+    // Tagged again: a tagger that shrinks an ID3v2 tag may leave its old room after it, and others
+    // close the track with tags of their own.
+    const std::vector<std::pair<std::string, std::string>> retagged = {
+        {"spaced-title.mp3", paddedAfterTitle(titled, 500)},
+        {"far-title.mp3", paddedAfterTitle(titled, 4000)},
+        {"ape.mp3", vbr + apeTag()},
+        {"ape-old-title.mp3", vbr + apeTag() + kOldTitle},
+        {"lyrics.mp3", vbr + lyricsTag()},
+        {"untagged-ape.mp3", untagged + apeTag()},
+        {"vbri.mp3", countedByVbri(cbr)},
+    };
+    for (const auto& [name, bytes] : retagged) folder.write(name, bytes);
+    // A cut is a cut whatever tag follows it.
     const std::vector<std::pair<std::string, std::string>> damaged = {
         {"empty.mp3", ""},
         {"start.mp3", vbr.substr(0, 30)},
@@ -259,11 +330,29 @@ TEST_P(SoundFilesTest, TunesThatLameWritesPlayAndOnesCutShortAreReportedOnce) {
         {"holed.mp3", holed},
         {"title-cut.mp3", titled.substr(0, 20)},
         {"junk.mp3", "<plist><array><true/></array></plist>"},
+        {"last-old-title.mp3", vbr.substr(0, vbr.size() - 1) + kOldTitle},
+        {"half-old-title.mp3", vbr.substr(0, vbr.size() / 2) + kOldTitle},
+        {"last-ape.mp3", vbr.substr(0, vbr.size() - 1) + apeTag()},
+        {"last-lyrics.mp3", vbr.substr(0, vbr.size() - 1) + lyricsTag()},
+        {"untagged-last-old-title.mp3", untagged.substr(0, untagged.size() - 1) + kOldTitle},
+        {"untagged-half.mp3", untagged.substr(0, untagged.size() / 2)},
+        {"free-half.mp3", free.substr(0, free.size() / 2)},
+        {"free-last.mp3", free.substr(0, free.size() - 1)},
+        {"free-untagged-last.mp3", freeUntagged.substr(0, freeUntagged.size() - 1)},
+        {"free-untagged-half-old-title.mp3",
+         freeUntagged.substr(0, freeUntagged.size() / 2) + kOldTitle},
+        {"spaced-title-half.mp3", paddedAfterTitle(titled.substr(0, titled.size() / 2), 500)},
+        {"vbri-frame-lost.mp3", countedByVbri(cbr).substr(0, cbr.size() - 418)},
+        // Tags that claim more than there is, or that do not begin where they say.
+        {"ape-overlong.mp3", vbr + overlongApe},
+        {"lyrics-unsized.mp3", vbr + "LYRICSBEGINla12ab56LYRICS200" + kOldTitle},
+        {"lyrics-unbegun.mp3", vbr + "la laLYRICSEND" + kOldTitle},
     };
     for (const auto& [name, bytes] : damaged) folder.write(name, bytes);
 
     std::vector<std::string> names = {"baked.mp3"};
     for (const auto& [name, options] : made) names.push_back(name);
+    for (const auto& [name, bytes] : retagged) names.push_back(name);
     std::vector<std::string> refused;
     for (const auto& [name, bytes] : damaged) {
         names.push_back(name);

@@ -15,11 +15,14 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
 }
 
 // A track goes to the decoder only if it is a whole MP3, as Audio gives it, and is let go of here
-// by the call that the mixer makes.
+// by the call that the mixer makes. One that passes for whole was judged by the decoder that
+// the mixer opens it with.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace floe;
     const std::string_view bytes = asBytes(data, size);
     if (!isWholeMp3(bytes)) return 0;
-    Mix_FreeMusic(Mix_LoadMUS(fuzzFolder().write("input.mp3", bytes).c_str()));
+    Mix_Music* const music = Mix_LoadMUS(fuzzFolder().write("input.mp3", bytes).c_str());
+    require(music != nullptr, "the mixer opens a whole track");
+    Mix_FreeMusic(music);
     return 0;
 }
