@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <future>
+#include <optional>
 #include <utility>
 
 #include "core/Report.h"
@@ -20,13 +21,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kLockName = "instance.lock";
 /// A save's temporary file is its file's name, this and the number of the process that writes it.
 constexpr std::string_view kTemporaryMark = ".new-";
+/// As many links in a row as the system follows in one path.
+constexpr int kMostLinks = 40;
 
 std::future<void> lastWrite;
-/// Of a folder that another process holds, with a closing separator; empty for none.
-std::string refusedFolder;
+
+/// A folder itself, whatever path leads to it.
+struct FolderId {
+    dev_t device;
+    ino_t inode;
+    bool operator==(const FolderId&) const = default;
+};
+/// The folder that another process holds, for as long as this one's lock on it lives.
+std::optional<FolderId> refusedFolder;
 
 /// Closes a descriptor when it goes.
 class Descriptor {
@@ -46,12 +55,33 @@ private:
     int descriptor_;
 };
 
-std::string folderOf(const std::string& path) {
-    return fs::path(path).lexically_normal().remove_filename();
+std::optional<FolderId> idOf(const fs::path& folder) {
+    struct stat status {};
+    if (stat(folder.empty() ? "." : folder.c_str(), &status) != 0) return std::nullopt;
+    return FolderId{status.st_dev, status.st_ino};
+}
+
+/// What a save to `path` replaces: the file at the end of its links, or `path` itself. A relative
+/// link leads from the folder that holds it. None, with errno set, for a loop of links.
+std::optional<std::string> destinationOf(const std::string& path) {
+    fs::path at = path;
+    std::error_code error;
+    for (int links = 0; fs::is_symlink(fs::symlink_status(at, error)); ++links) {
+        fs::path target = fs::read_symlink(at, error);
+        if (error || links == kMostLinks) {
+            errno = error ? error.value() : ELOOP;
+            return std::nullopt;
+        }
+        at = target.is_absolute() ? target : at.parent_path() / target;
+    }
+    return at.string();
 }
 
 bool isRefused(const std::string& path) {
-    return !refusedFolder.empty() && folderOf(path) == refusedFolder;
+    if (!refusedFolder) return false;
+    const auto destination = destinationOf(path);
+    return idOf(fs::path(path).parent_path()) == refusedFolder ||
+           (destination && idOf(fs::path(*destination).parent_path()) == refusedFolder);
 }
 
 /// Whether anything at all, a link that leads nowhere too, has this name.
@@ -60,11 +90,35 @@ bool isTaken(const std::string& path) {
     return lstat(path.c_str(), &status) == 0 || errno != ENOENT;
 }
 
-bool isTemporary(const std::string& name) {
+/// Whether `name` is that of a temporary file of a save to `of`, or of any save.
+bool isTemporary(const std::string& name, std::string_view of = {}) {
     const auto mark = name.rfind(kTemporaryMark);
     const auto number = mark + kTemporaryMark.size();
     return mark != std::string::npos && number < name.size() &&
-           name.find_first_not_of("0123456789", number) == std::string::npos;
+           name.find_first_not_of("0123456789", number) == std::string::npos &&
+           (of.empty() || std::string_view(name).substr(0, mark) == of);
+}
+
+/// What processes that ended in the middle of a save left in the folder, and beside the files that
+/// its links lead to.
+void removeTemporaries(const fs::path& folder) {
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(folder, ignored)) {
+        const std::string name = entry.path().filename();
+        if (isTemporary(name)) {
+            fs::remove(entry.path(), ignored);
+        } else if (entry.is_symlink(ignored)) {
+            const auto destination = destinationOf(entry.path());
+            if (!destination) continue;
+            const fs::path target = *destination;
+            const fs::path beside = target.parent_path().empty() ? "." : target.parent_path();
+            if (idOf(beside) == idOf(folder)) continue;
+            for (const auto& other : fs::directory_iterator(beside, ignored)) {
+                if (isTemporary(other.path().filename(), target.filename().native()))
+                    fs::remove(other.path(), ignored);
+            }
+        }
+    }
 }
 
 bool writeDurably(const std::string& path, std::string_view bytes) {
@@ -81,10 +135,18 @@ bool writeDurably(const std::string& path, std::string_view bytes) {
     return fdatasync(file.get()) == 0 && file.release();
 }
 
+/// Through a link, the file that it leads to is replaced, its temporary beside it, and the link
+/// stays; a link that leads nowhere has the file made where it leads.
 bool replaceFile(const std::string& path, std::string_view bytes) {
+    if (isRefused(path)) return false;
+    const auto destination = destinationOf(path);
+    if (!destination) {
+        reportError("cannot save " + path + ": " + std::strerror(errno));
+        return false;
+    }
     const std::string temporary =
-        path + std::string(kTemporaryMark) + std::to_string(static_cast<long>(getpid()));
-    if (writeDurably(temporary, bytes) && std::rename(temporary.c_str(), path.c_str()) == 0)
+        *destination + std::string(kTemporaryMark) + std::to_string(static_cast<long>(getpid()));
+    if (writeDurably(temporary, bytes) && std::rename(temporary.c_str(), destination->c_str()) == 0)
         return true;
     reportError("cannot save " + path + ": " + std::strerror(errno));
     unlink(temporary.c_str());
@@ -142,11 +204,10 @@ FileBytes readFile(const std::string& path, std::size_t largest) {
 
 bool writeFileSafely(const std::string& path, std::string_view bytes) {
     finishWrites();
-    return !isRefused(path) && replaceFile(path, bytes);
+    return replaceFile(path, bytes);
 }
 
 void writeFileSoon(std::string path, std::string bytes) {
-    if (isRefused(path)) return;
     lastWrite =
         std::async(std::launch::async, [earlier = std::move(lastWrite), path = std::move(path),
                                         bytes = std::move(bytes)]() mutable {
@@ -188,26 +249,34 @@ bool keepDamaged(const std::string& path, const FileBytes& read) {
 
 FolderLock::FolderLock(std::string folder) : folder_(std::move(folder)) {
     finishWrites();
-    const std::string path = fs::path(folder_) / kLockName;
-    descriptor_ =
-        open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-    if (descriptor_ < 0) return;
-    if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0) {
-        // What a process that ended in the middle of a save left; nobody else writes here.
-        std::error_code ignored;
-        for (const auto& entry : fs::directory_iterator(folder_, ignored)) {
-            if (isTemporary(entry.path().filename())) fs::remove(entry.path(), ignored);
-        }
-    } else if (errno == EWOULDBLOCK) {
-        maySave_ = false;
-        refusedFolder = folderOf(path);
-        reportError("another game holds " + folder_ + ": this one plays on, but saves nothing");
+    // The folder itself, so that neither its name nor anything in it can loosen the lock.
+    descriptor_ = open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor_ < 0) {
+        // One that is not there, or no folder, fails each save by itself.
+        if (errno != ENOENT && errno != ENOTDIR) cannotLock();
+        return;
     }
+    struct stat status {};
+    if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0) {
+        // Nobody else writes here.
+        removeTemporaries(folder_);
+    } else if (errno == EWOULDBLOCK && fstat(descriptor_, &status) == 0) {
+        maySave_ = false;
+        refusedFolder = FolderId{status.st_dev, status.st_ino};
+        reportError("another game holds " + folder_ + ": this one plays on, but saves nothing");
+    } else {
+        cannotLock();
+    }
+}
+
+void FolderLock::cannotLock() const {
+    reportError("cannot lock " + folder_ + " (" + std::strerror(errno) +
+                "): a second game on it would not be stopped");
 }
 
 FolderLock::~FolderLock() {
     finishWrites();
-    if (!maySave_) refusedFolder.clear();
+    if (!maySave_) refusedFolder.reset();
     if (descriptor_ >= 0) close(descriptor_);
 }
 
