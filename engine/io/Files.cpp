@@ -48,6 +48,8 @@ public:
     Descriptor& operator=(const Descriptor&) = delete;
 
     int get() const { return descriptor_; }
+    /// Hands the descriptor over, open.
+    int take() { return std::exchange(descriptor_, -1); }
     /// False if closing failed, which may be the first word of a failed write.
     bool release() { return close(std::exchange(descriptor_, -1)) == 0; }
 
@@ -160,6 +162,41 @@ bool fileExists(const std::string& path) {
     return access(path.c_str(), F_OK) == 0;
 }
 
+FileToRead::FileToRead(const std::string& path, std::uintmax_t largest) {
+    const auto fail = [&](FileBytes::Fault fault, std::string error) {
+        fault_ = fault;
+        error_ = std::move(error);
+    };
+    // Without O_NONBLOCK a pipe would wait for a writer; the descriptor is looked at, not the name,
+    // so that nothing can be put in the file's place between the two.
+    Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat status {};
+    if (file.get() < 0) {
+        errno == ENOENT ? fail(FileBytes::missing, "not found")
+                        : fail(FileBytes::unreadable, std::strerror(errno));
+    } else if (fstat(file.get(), &status) != 0) {
+        fail(FileBytes::unreadable, std::strerror(errno));
+    } else if (S_ISDIR(status.st_mode)) {
+        // A folder in a file's place is no damaged file, and is not moved aside as one.
+        fail(FileBytes::unreadable, std::strerror(EISDIR));
+    } else if (!S_ISREG(status.st_mode)) {
+        fail(FileBytes::unfit, "not a regular file");
+    } else if (static_cast<std::uintmax_t>(status.st_size) > largest) {
+        fail(FileBytes::unfit, "larger than any such file (" + std::to_string(largest) + " bytes)");
+    } else {
+        size_ = static_cast<std::uintmax_t>(status.st_size);
+        descriptor_ = file.take();
+    }
+}
+
+FileToRead::~FileToRead() {
+    if (descriptor_ >= 0) close(descriptor_);
+}
+
+int FileToRead::release() {
+    return std::exchange(descriptor_, -1);
+}
+
 FileBytes readFile(const std::string& path, std::size_t largest) {
     finishWrites();
     FileBytes read;
@@ -168,34 +205,22 @@ FileBytes readFile(const std::string& path, std::size_t largest) {
         read.error = std::move(error);
         return read;
     };
-    // Without O_NONBLOCK a pipe would wait for a writer; the descriptor is looked at, not the name,
-    // so that nothing can be put in the file's place between the two.
-    const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.get() < 0) {
-        return errno == ENOENT ? fail(FileBytes::missing, "not found")
-                               : fail(FileBytes::unreadable, std::strerror(errno));
-    }
-    struct stat status {};
-    if (fstat(file.get(), &status) != 0) return fail(FileBytes::unreadable, std::strerror(errno));
-    // A folder in a file's place is no damaged file, and is not moved aside as one.
-    if (S_ISDIR(status.st_mode)) return fail(FileBytes::unreadable, std::strerror(EISDIR));
-    if (!S_ISREG(status.st_mode)) return fail(FileBytes::unfit, "not a regular file");
-    const auto tooLarge = [&] {
-        return fail(FileBytes::unfit,
-                    "larger than any such file (" + std::to_string(largest) + " bytes)");
-    };
-    if (static_cast<std::uintmax_t>(status.st_size) > largest) return tooLarge();
+    const FileToRead file(path, largest);
+    if (file.descriptor() < 0) return fail(file.fault(), file.error());
 
     std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(status.st_size));
+    bytes.reserve(static_cast<std::size_t>(file.size()));
     std::array<char, 16384> block{};
     for (;;) {
-        const ssize_t count = ::read(file.get(), block.data(), block.size());
+        const ssize_t count = ::read(file.descriptor(), block.data(), block.size());
         if (count < 0 && errno == EINTR) continue;
         if (count < 0) return fail(FileBytes::unreadable, std::strerror(errno));
         if (count == 0) break;
         // It may have grown since it was looked at.
-        if (static_cast<std::size_t>(count) > largest - bytes.size()) return tooLarge();
+        if (static_cast<std::size_t>(count) > largest - bytes.size()) {
+            return fail(FileBytes::unfit,
+                        "larger than any such file (" + std::to_string(largest) + " bytes)");
+        }
         bytes.append(block.data(), static_cast<std::size_t>(count));
     }
     read.emplace(std::move(bytes));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,8 +32,34 @@ struct FileBytes : std::optional<std::string> {
     std::string error;
 };
 
+/// A file opened to be read as `readFile` reads it: without waiting, should it be a pipe, without
+/// becoming the process's terminal, should it be one, and only if it is a regular file of at most
+/// `largest` bytes. Otherwise no descriptor, and why.
+class FileToRead {
+public:
+    FileToRead(const std::string& path, std::uintmax_t largest);
+    ~FileToRead();
+    FileToRead(const FileToRead&) = delete;
+    FileToRead& operator=(const FileToRead&) = delete;
+
+    /// -1 where the file is not one to read.
+    int descriptor() const { return descriptor_; }
+    /// Of the file as it was opened.
+    std::uintmax_t size() const { return size_; }
+    FileBytes::Fault fault() const { return fault_; }
+    const std::string& error() const { return error_; }
+    /// Hands the descriptor to whoever closes it from now on.
+    int release();
+
+private:
+    int descriptor_ = -1;
+    std::uintmax_t size_ = 0;
+    FileBytes::Fault fault_ = FileBytes::none;
+    std::string error_;
+};
+
 /// Refuses, without blocking or reading any of it, anything but a regular file of at most
-/// `largest` bytes: each kind of file gives the most that its format can hold.
+/// `largest` bytes: each kind of file gives the most that the game could use of it.
 FileBytes readFile(const std::string& path, std::size_t largest);
 
 /// Leaves the old or the new file, whole, whatever interrupts it; each save has a temporary file

@@ -1,11 +1,14 @@
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "io/Files.h"
+#include "io/Image.h"
 #include "io/PropertyList.h"
 #include "io/Settings.h"
 #include "support/EngineTest.h"
@@ -44,6 +47,34 @@ TEST(Files, NothingButARegularFileWithinItsBoundIsRead) {
         EXPECT_EQ(read.value_or("none"), fault == FileBytes::none ? "0123456789" : "none") << name;
         EXPECT_EQ(read.error.empty(), fault == FileBytes::none) << name << ": " << read.error;
     }
+}
+
+TEST(Files, NoReaderMakesATerminalInAFilesPlaceTheGamesOwn) {
+    const TemporaryFolder folder;
+    const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(terminal, 0);
+    ASSERT_EQ(grantpt(terminal), 0);
+    ASSERT_EQ(unlockpt(terminal), 0);
+    fs::create_symlink(ptsname(terminal), folder / "terminal.png");
+    const std::pair<const char*, std::function<void()>> readers[] = {
+        {"readFile", [&] { readFile(folder / "terminal.png", SIZE_MAX); }},
+        {"readPng", [&] { Image::readPng(folder / "terminal.png"); }},
+    };
+    for (const auto& [reader, read] : readers) {
+        SCOPED_TRACE(reader);
+        const pid_t child = fork();
+        if (child == 0) {
+            // A process that leads a session of its own and has no terminal takes the first that
+            // it opens, unless told not to.
+            if (setsid() < 0) _exit(2);
+            read();
+            _exit(open("/dev/tty", O_RDWR | O_NOCTTY) < 0 ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    close(terminal);
 }
 
 TEST(Files, TwoProcessesSavingOneFileLeaveItWhole) {
