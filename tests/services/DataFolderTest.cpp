@@ -184,6 +184,12 @@ TEST(DataFolder, ASecondGameIsRefusedHoweverItNamesTheFolder) {
         EXPECT_EQ(DriverRun(named, scratch / "level 2", 0, startsIn).finish(), refusal(named));
         EXPECT_TRUE(contentOf(data / "data1.usr") == won) << "saved over";
     }
+    // Moved while the first game plays, it is still the folder that the first holds.
+    const fs::path moved = scratch / "moved";
+    fs::rename(absolute, moved);
+    EXPECT_EQ(DriverRun(moved, scratch / "level 2").finish(), refusal(moved));
+    fs::rename(moved, absolute);
+    EXPECT_TRUE(contentOf(data / "data1.usr") == won) << "saved over";
     EXPECT_EQ(first.finish(), "");
     const auto level = storedLevel(absolute, 1);
     ASSERT_TRUE(level);
