@@ -8,6 +8,7 @@
 
 #include <array>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <thread>
@@ -66,6 +67,8 @@ public:
 
     /// Has it play these lines, and waits for the line that the last of them, `state`, prints.
     std::string play(const std::string& commands) {
+        // A driver that ended early fails the test, and does not end it.
+        std::signal(SIGPIPE, SIG_IGN);
         EXPECT_EQ(write(input_, commands.data(), commands.size()),
                   static_cast<ssize_t>(commands.size()));
         std::string line;
