@@ -23,8 +23,8 @@ inline constexpr int kLongestProfileName = 63;
 inline constexpr std::size_t kLongestProfileFile =
     4 + 2 * (4 + kMostProfileLines * (4 + ByteReader::kMaxTextLength)) +
     (4 + kLongestProfileName + 1) + 4;
-/// The most that a profile's file may be: twice the longest that the reader takes whole, where a
-/// player's takes a few kilobytes.
+/// The most that a profile's file may be: over twice the longest that the reader takes whole, where
+/// a player's takes a few kilobytes.
 inline constexpr std::size_t kLargestProfileFile = std::size_t{1} << 20;
 static_assert(kLongestProfileFile <= kLargestProfileFile, "a whole profile must be read");
 
