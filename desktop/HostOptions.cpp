@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -31,13 +32,31 @@ std::string firstSet(std::initializer_list<const char*> variables) {
     return "";
 }
 
-/// As gettext chooses: LANGUAGE, a list of languages, counts only in a locale other than C.
+/// Of a locale's name such as "ru_RU.UTF-8@latin", the language.
+std::string languageOf(const std::string& locale) {
+    return locale.substr(0, locale.find_first_of("_.@"));
+}
+
+bool isPlain(const std::string& language) {
+    return language == "C" || language == "POSIX";
+}
+
+/// As gettext chooses: outside the C locale, the first language of the list in LANGUAGE that the
+/// game has, and the untranslated English if it has none of them; else the locale's language.
 std::string localeLanguage() {
     const std::string locale = firstSet({"LC_ALL", "LC_MESSAGES", "LANG"});
-    const bool plain =
-        locale.empty() || locale == "C" || locale == "POSIX" || locale.starts_with("C.");
+    const bool plain = locale.empty() || isPlain(languageOf(locale));
     const std::string languages = plain ? "" : firstSet({"LANGUAGE"});
-    return (languages.empty() ? locale : languages).starts_with("ru") ? "ru" : "en";
+    if (languages.empty()) return languageOf(locale) == "ru" ? "ru" : "en";
+    for (std::size_t start = 0; start <= languages.size();) {
+        const std::size_t end = std::min(languages.find(':', start), languages.size());
+        const std::string language = languageOf(languages.substr(start, end - start));
+        // C and POSIX in the list stand for the untranslated texts, which are English.
+        if (language == "ru" || language == "en" || isPlain(language))
+            return language == "ru" ? "ru" : "en";
+        start = end + 1;
+    }
+    return "en";
 }
 
 /// From the user database; empty if it has none.

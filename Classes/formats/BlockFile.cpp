@@ -31,9 +31,8 @@ BlockFile::Piece readPiece(ByteReader& in, int key) {
 
 }  // namespace
 
-// The board's sides, its season's letter, and the most pieces, each a text and three int32.
-const std::size_t kLargestBlockFile =
-    4 + 4 + 1 + 4 + std::size_t{kMaxPieces} * (4 + ByteReader::kMaxTextLength + 3 * 4);
+// The most pieces under the longest names take 12 KB, where ours take under 400 bytes.
+const std::size_t kLargestBlockFile = std::size_t{16} << 10;
 
 Parsed<BlockFile> readBlockFile(std::string_view bytes) {
     ByteReader in(bytes);

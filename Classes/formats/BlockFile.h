@@ -30,7 +30,7 @@ struct BlockFile {
     bool operator==(const BlockFile&) const = default;
 };
 
-/// The most that `readBlockFile` takes whole.
+/// The most that a block puzzle's file may be.
 extern const std::size_t kLargestBlockFile;
 
 Parsed<BlockFile> readBlockFile(std::string_view bytes);

@@ -166,13 +166,8 @@ private:
 
 }  // namespace
 
-// The energy, eight lists, and the penguin's, the finish's and the mini-game's records. No record
-// holds more than a text and four int32, but for the mini-game's two texts, which count as two.
-const std::size_t kLargestLevelFile =
-    4 + 8 * 4 +
-    std::size_t{kBackgrounds.most + kSideScenery.most + kCrabs.most + kTerrain.most + kCrates.most +
-                kFish.most + kCoins.most + kPresets.most + 4} *
-        (4 + ByteReader::kMaxTextLength + 4 * 4);
+// A level with every kind at its bound takes some 220 KB, where ours take under 8 KB.
+const std::size_t kLargestLevelFile = std::size_t{1} << 20;
 
 std::string levelFileName(int index) {
     return std::to_string(index) + ".lvl";

@@ -83,7 +83,7 @@ struct LevelFile {
     bool operator==(const LevelFile&) const = default;
 };
 
-/// The most that `readLevelFile` takes whole; there is no sound level that is longer.
+/// The most that a level's file may be.
 extern const std::size_t kLargestLevelFile;
 
 std::string levelFileName(int index);

@@ -20,9 +20,13 @@ inline constexpr int kMostProfileLines = 1000;
 inline constexpr int kLongestProfileName = 63;
 /// The longest file that the reader takes whole: the version, two lists of the most lines, each
 /// the longest text, the longest name with its NUL, and the map page.
-inline constexpr std::size_t kLargestProfileFile =
+inline constexpr std::size_t kLongestProfileFile =
     4 + 2 * (4 + kMostProfileLines * (4 + ByteReader::kMaxTextLength)) +
     (4 + kLongestProfileName + 1) + 4;
+/// The most that a profile's file may be: over twice the longest that the reader takes whole, where
+/// a player's takes a few kilobytes.
+inline constexpr std::size_t kLargestProfileFile = std::size_t{1} << 20;
+static_assert(kLongestProfileFile <= kLargestProfileFile, "a whole profile must be read");
 
 /// A player's progress as "data<slot>.usr" keeps it.
 struct ProfileFile {

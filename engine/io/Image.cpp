@@ -1,13 +1,12 @@
 #include "io/Image.h"
 
-#include <fcntl.h>
 #include <png.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+
+#include "io/Files.h"
 
 namespace floe {
 namespace {
@@ -18,13 +17,9 @@ constexpr int kPasses = 7;
 /// as it arrives; its pages are taken only as rows are written into them. Room for a larger claim
 /// grows with the rows that arrive, since a damaged header may claim anything.
 constexpr std::size_t kRoomAtOnce = std::size_t{4096} * 4096;
-/// The most bytes that the file of a picture could take. Stored with no compression at 16 bits a
-/// channel of colour and alpha, a picture of the longest sides takes 16384 × (16384 × 8 + 1) bytes,
-/// 2 GiB and 16 KiB; deflate's stored blocks add 5 bytes to each 65535, and IDAT chunks of 8 KiB,
-/// as libpng writes them, 12 to each 8192: under 4 MiB together. A 64th more, 32 MiB, leaves room
-/// for the chunks that say how to show it.
-constexpr std::uintmax_t kLargestFile = (std::uintmax_t{2} << 30) * 65 / 64;
-static_assert(Image::kLongestSide == 16384, "kLargestFile is reckoned for this side");
+/// The most that a picture's file may be: the largest texture's pixels at 16 bits a channel, where
+/// our atlases take under 4 MB.
+constexpr std::uintmax_t kLargestFile = std::uintmax_t{2} << 30;
 
 /// Whether a file of so many bytes could hold the rows that its header claims, in the file's own
 /// pixel format, each with the byte of its filter. Deflate packs at most 1032 bytes into one, so a
@@ -40,21 +35,13 @@ bool couldHold(std::uintmax_t bytes, png_uint_32 height, std::size_t rowBytes) {
 }
 void ignore(png_structp /*png*/, png_const_charp /*message*/) {}
 
-/// The file at `path`, if it is a regular one that a picture could fill. Opened without waiting for
-/// a writer, should it be a pipe; a regular file reads the same without waiting either way.
+/// The file at `path`, if it is a regular one that a picture could fill.
 std::FILE* openPicture(const std::string& path, std::uintmax_t& bytes) {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) return nullptr;
-    struct stat status {};
-    std::FILE* file = nullptr;
-    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
-        static_cast<std::uintmax_t>(status.st_size) <= kLargestFile)
-        file = ::fdopen(descriptor, "rb");
-    if (!file) {
-        ::close(descriptor);
-        return nullptr;
-    }
-    bytes = static_cast<std::uintmax_t>(status.st_size);
+    FileToRead opened(path, kLargestFile);
+    std::FILE* file = opened.descriptor() >= 0 ? ::fdopen(opened.descriptor(), "rb") : nullptr;
+    if (!file) return nullptr;
+    opened.release();
+    bytes = opened.size();
     return file;
 }
 

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "formats/BlockFile.h"
+#include "formats/ByteReader.h"
 #include "formats/ByteWriter.h"
 
 namespace floe {
@@ -164,6 +165,11 @@ TEST(BlockFile, HoldsNoMoreThanALevelCouldUse) {
         EXPECT_THAT(readBlockFile(writeBlockFile(over)).error, HasSubstr(what)) << what;
     }
     EXPECT_EQ(readBlockFile(writeBlockFile(full)).value, full);
+    // Whatever its names, a board that the reader takes is within the bound of its file.
+    for (auto& piece : full.pieces) piece.frame.assign(ByteReader::kMaxTextLength, 'x');
+    const std::string longest = writeBlockFile(full);
+    EXPECT_LE(longest.size(), kLargestBlockFile);
+    EXPECT_EQ(readBlockFile(longest).value, full);
 }
 
 // Worked out by hand: each byte of a frame name is the plain one XOR (41 + the record's place + j);

@@ -81,7 +81,7 @@ TEST(ProfileFile, TheLongestThatItTakesWholeIsItsBound) {
         longest.achievements.push_back({filler(7), 999'999});
     }
     const std::string bytes = writeProfileFile(longest);
-    EXPECT_EQ(bytes.size(), kLargestProfileFile);
+    EXPECT_EQ(bytes.size(), kLongestProfileFile);
     EXPECT_EQ(readProfileFile(bytes).damage, "");
     EXPECT_EQ(readProfileFile(bytes).content, longest);
 

@@ -8,7 +8,9 @@
 
 #include <array>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "formats/ProfileFile.h"
@@ -19,32 +21,59 @@ namespace floe {
 namespace {
 
 namespace fs = std::filesystem;
+using ::testing::HasSubstr;
 using ::testing::MatchesRegex;
 
 constexpr uid_t kNobody = 65534;
 
-/// A driver playing a script, in a process of its own.
+/// A driver playing a script, in a process of its own. With "-" for a script, it plays what `say`
+/// gives it, and ends once `finish` closes its input.
 class DriverRun {
 public:
-    /// `fileSizeLimit`, if not zero, is set as `ulimit -f` sets it.
-    DriverRun(const fs::path& data, const std::string& script, rlim_t fileSizeLimit = 0) {
-        std::array<int, 2> pipe{};
-        EXPECT_EQ(::pipe(pipe.data()), 0);
+    /// `fileSizeLimit`, if not zero, is set as `ulimit -f` sets it; `folder` is the one it starts
+    /// in.
+    DriverRun(const std::string& data, const std::string& script, rlim_t fileSizeLimit = 0,
+              const fs::path& folder = {}) {
+        std::array<int, 2> errors{}, input{}, output{};
+        // Each end stays with its own driver, so that its input ends when the test closes it.
+        for (auto* ends : {&errors, &input, &output}) EXPECT_EQ(pipe2(ends->data(), O_CLOEXEC), 0);
         process_ = fork();
         if (process_ != 0) {
-            close(pipe[1]);
-            errors_ = pipe[0];
+            close(errors[1]);
+            close(input[0]);
+            close(output[1]);
+            errors_ = errors[0];
+            input_ = input[1];
+            output_ = output[0];
             return;
         }
-        dup2(pipe[1], STDERR_FILENO);
-        dup2(open("/dev/null", O_WRONLY), STDOUT_FILENO);
+        dup2(errors[1], STDERR_FILENO);
+        dup2(input[0], STDIN_FILENO);
+        dup2(script == "-" ? output[1] : open("/dev/null", O_WRONLY), STDOUT_FILENO);
         if (fileSizeLimit != 0) {
             const rlimit limit{fileSizeLimit, fileSizeLimit};
             setrlimit(RLIMIT_FSIZE, &limit);
         }
-        execl(FLOEGLIDE_DRIVE, FLOEGLIDE_DRIVE, "--resources", FLOEGLIDE_RESOURCES, "--data-dir",
-              data.c_str(), script.c_str(), nullptr);
+        if (!folder.empty() && chdir(folder.c_str()) != 0) _exit(126);
+        execl("/usr/bin/timeout", "timeout", "-k", "10", "300", FLOEGLIDE_DRIVE, "--resources",
+              FLOEGLIDE_RESOURCES, "--data-dir", data.c_str(), script.c_str(), nullptr);
         _exit(127);
+    }
+    DriverRun(const DriverRun&) = delete;
+    DriverRun& operator=(const DriverRun&) = delete;
+    ~DriverRun() {
+        if (errors_ >= 0) finish();
+    }
+
+    /// Has it play these lines, and waits for the line that the last of them, `state`, prints.
+    std::string play(const std::string& commands) {
+        // A driver that ended early fails the test, and does not end it.
+        std::signal(SIGPIPE, SIG_IGN);
+        EXPECT_EQ(write(input_, commands.data(), commands.size()),
+                  static_cast<ssize_t>(commands.size()));
+        std::string line;
+        for (char next = 0; read(output_, &next, 1) == 1 && next != '\n';) line += next;
+        return line;
     }
 
     bool hasEnded() {
@@ -53,12 +82,15 @@ public:
 
     /// Its standard error, once it has ended well; a report of its end otherwise.
     std::string finish() {
+        close(std::exchange(input_, -1));
         std::string errors;
         std::array<char, 4096> block{};
         for (ssize_t count; (count = read(errors_, block.data(), block.size())) > 0;)
             errors.append(block.data(), static_cast<std::size_t>(count));
-        close(errors_);
+        close(std::exchange(errors_, -1));
+        close(std::exchange(output_, -1));
         if (!ended_) waitpid(process_, &status_, 0);
+        ended_ = true;
         const bool well = WIFEXITED(status_) && WEXITSTATUS(status_) == 0;
         return well ? errors : "ended with status " + std::to_string(status_) + ": " + errors;
     }
@@ -66,6 +98,8 @@ public:
 private:
     pid_t process_ = -1;
     int errors_ = -1;
+    int input_ = -1;
+    int output_ = -1;
     int status_ = 0;
     bool ended_ = false;
 };
@@ -80,6 +114,17 @@ std::string winning(int first, int last) {
 
 std::string contentOf(const std::string& path) {
     return readFile(path, SIZE_MAX).value_or("");
+}
+
+std::string refusal(const std::string& folder) {
+    return "floeglide: another game holds " + folder + ": this one plays on, but saves nothing\n";
+}
+
+/// Level `index` as the profile in `data` keeps it, or none.
+std::optional<ProfileFile::Level> storedLevel(const fs::path& data, int index) {
+    const ProfileFile stored = readProfileFile(contentOf(data / "data1.usr")).content;
+    const auto found = std::ranges::find(stored.levels, index, &ProfileFile::Level::index);
+    return found != stored.levels.end() ? std::optional(*found) : std::nullopt;
 }
 
 TEST(DataFolder, ASecondGameOnItSaysSoOnceAndSavesNothing) {
@@ -103,8 +148,7 @@ TEST(DataFolder, ASecondGameOnItSaysSoOnceAndSavesNothing) {
     }
     EXPECT_EQ(damage, "");
     EXPECT_EQ(first.finish(), "");
-    EXPECT_EQ(second.finish(), "floeglide: another game holds " + data.path().string() +
-                                   ": this one plays on, but saves nothing\n");
+    EXPECT_EQ(second.finish(), refusal(data.path()));
     const ProfileFile stored = readProfileFile(contentOf(profile)).content;
     const auto scoreOf = [&](int index) {
         const auto found = std::ranges::find(stored.levels, index, &ProfileFile::Level::index);
@@ -112,6 +156,78 @@ TEST(DataFolder, ASecondGameOnItSaysSoOnceAndSavesNothing) {
     };
     for (int index = 0; index <= 11; ++index) EXPECT_GT(scoreOf(index), 0) << index;
     for (int index = 40; index <= 51; ++index) EXPECT_EQ(scoreOf(index), 0) << index;
+}
+
+TEST(DataFolder, ASecondGameIsRefusedHoweverItNamesTheFolder) {
+    const TemporaryFolder scratch;
+    const TemporaryFolder data;
+    fs::create_directory(data / "sub");
+    fs::create_directory(scratch / "elsewhere");
+    fs::create_symlink(data.path(), scratch / "link");
+    scratch.write("level 2", winning(2, 2));
+    const fs::path& absolute = data.path();
+    const struct {
+        fs::path startsIn;
+        std::string named;
+    } cases[] = {
+        {absolute, "."},
+        {absolute, "./"},
+        {absolute, "sub/.."},
+        {"/", "/" + absolute.string()},
+        {"/", absolute.parent_path().string() + "//" + absolute.filename().string()},
+        {"/", absolute.string() + "/"},
+        {scratch.path(), "link"},
+        {scratch / "elsewhere", fs::relative(absolute, scratch / "elsewhere")},
+    };
+
+    DriverRun first(absolute, "-");
+    EXPECT_THAT(first.play(winning(0, 1) + "state\n"), HasSubstr(R"("level":1,"gameState":2)"));
+    const std::string won = contentOf(data / "data1.usr");
+    for (const auto& [startsIn, named] : cases) {
+        SCOPED_TRACE(startsIn.string() + " " + named);
+        EXPECT_EQ(DriverRun(named, scratch / "level 2", 0, startsIn).finish(), refusal(named));
+        EXPECT_TRUE(contentOf(data / "data1.usr") == won) << "saved over";
+    }
+    // Moved while the first game plays, it is still the folder that the first holds.
+    const fs::path moved = scratch / "moved";
+    fs::rename(absolute, moved);
+    EXPECT_EQ(DriverRun(moved, scratch / "level 2").finish(), refusal(moved));
+    fs::rename(moved, absolute);
+    EXPECT_TRUE(contentOf(data / "data1.usr") == won) << "saved over";
+    EXPECT_EQ(first.finish(), "");
+    const auto level = storedLevel(absolute, 1);
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->score, 250);
+    EXPECT_EQ(level->fish, 3);
+    EXPECT_EQ(storedLevel(absolute, 2).value_or(ProfileFile::Level{}).score, 0);
+}
+
+TEST(DataFolder, NothingAtTheLockFilesNameLetsASecondGameSave) {
+    const TemporaryFolder scratch;
+    scratch.write("file", "");
+    scratch.write("level 1", winning(1, 1));
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> before, during;
+    } cases[] = {
+        {"a folder", [](auto& lock) { fs::create_directory(lock); }, {}},
+        {"a link to a file", [&](auto& lock) { fs::create_symlink(scratch / "file", lock); }, {}},
+        {"a link to nothing", [&](auto& lock) { fs::create_symlink(scratch / "none", lock); }, {}},
+        {"deleted as the first plays", {}, [](auto& lock) { fs::remove_all(lock); }},
+    };
+    for (const auto& [what, before, during] : cases) {
+        SCOPED_TRACE(what);
+        const TemporaryFolder data;
+        const fs::path lock = data / "instance.lock";
+        if (before) before(lock);
+        DriverRun first(data.path(), "-");
+        EXPECT_THAT(first.play(winning(0, 0) + "state\n"), HasSubstr(R"("gameState":2)"));
+        if (during) during(lock);
+        EXPECT_EQ(DriverRun(data.path(), scratch / "level 1").finish(), refusal(data.path()));
+        EXPECT_EQ(first.finish(), "");
+        EXPECT_GT(storedLevel(data.path(), 0).value_or(ProfileFile::Level{}).score, 0);
+        EXPECT_EQ(storedLevel(data.path(), 1).value_or(ProfileFile::Level{}).score, 0);
+    }
 }
 
 TEST(DataFolder, ASaveBeyondTheLimitOnFileSizesFailsAsOnAFullDisk) {
@@ -134,8 +250,7 @@ TEST(DataFolder, ASaveBeyondTheLimitOnFileSizesFailsAsOnAFullDisk) {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(data.path()))
         names.push_back(entry.path().filename());
-    EXPECT_THAT(names,
-                ::testing::UnorderedElementsAre("data1.usr", "settings.plist", "instance.lock"));
+    EXPECT_THAT(names, ::testing::UnorderedElementsAre("data1.usr", "settings.plist"));
 }
 
 /// Sets the variables for as long as it lives; an empty value unsets one.
@@ -207,6 +322,14 @@ TEST(DataFolder, LanguageIsTheLocalesAndLANGUAGECountsOutsideTheCLocaleOnly) {
         {"", "ru_RU.UTF-8", "", Language::Russian},
         {"", "ru_RU.UTF-8", "en", Language::English},
         {"", "en_GB.UTF-8", "ru:en", Language::Russian},
+        // The first of the list that the game has, as gettext takes it.
+        {"", "en_US.UTF-8", "de:ru", Language::Russian},
+        {"", "ru_RU.UTF-8", "fr:ru", Language::Russian},
+        {"", "ru_RU.UTF-8", "de:en_GB:ru", Language::English},
+        {"", "ru_RU.UTF-8", "de:fr", Language::English},
+        {"", "ru_RU.UTF-8", "rue:en", Language::English},
+        {"", "en_GB.UTF-8", "C:ru", Language::English},
+        {"", "ru_RU.UTF-8", ":ru", Language::Russian},
         {"", "C", "ru", Language::English},
         {"POSIX", "ru_RU.UTF-8", "ru", Language::English},
         {"C.UTF-8", "", "ru", Language::English},

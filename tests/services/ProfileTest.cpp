@@ -109,6 +109,23 @@ TEST_F(ProfileTest, OneThatIsNoFileOrTooLongIsKeptAsideUnread) {
     }
 }
 
+TEST_F(ProfileTest, OneThatIsALinkIsSavedWhereItLeads) {
+    const TemporaryFolder synced;
+    const std::string profile = data / "data1.usr";
+    myUser(1, "Ann").save();
+    std::filesystem::rename(profile, synced / "data1.usr");
+    std::filesystem::create_symlink(synced / "data1.usr", profile);
+    myUser(1).openLevel(2);
+    EXPECT_TRUE(std::filesystem::is_symlink(profile));
+    EXPECT_TRUE(myUser(1).levels[2].open);
+    const FileBytes stored = readFile(synced / "data1.usr", kLargestProfileFile);
+    ASSERT_TRUE(stored);
+    const auto levels = readProfileFile(*stored).content.levels;
+    EXPECT_TRUE(
+        std::ranges::any_of(levels, [](auto& level) { return level.index == 2 && level.open; }));
+    EXPECT_EQ(readProfileFile(*stored).content.name, "Ann");
+}
+
 TEST_F(ProfileTest, FullDiskOrReadOnlyFolderLeavesTheOldFileAndOneLine) {
     myUser profile(1, "Ann");
     const std::string before = storedBytes();
