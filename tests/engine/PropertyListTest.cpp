@@ -95,6 +95,12 @@ void expectSame(const PropertyList& ours, plist_t reference, const std::string& 
             std::free(cursor);
             break;
         }
+        // The game reads neither, but a list may hold them.
+        case PLIST_DATA:
+        case PLIST_DATE:
+            EXPECT_EQ(ours.text(), "");
+            EXPECT_TRUE(ours.items().empty());
+            break;
         default: FAIL() << "a kind of value that no list of ours holds";
     }
 }
@@ -146,6 +152,35 @@ TEST(PropertyListTest, ValidListInEveryFormReadsAsLibplistReadsIt) {
             "\t\t\t\t<dict/>\n\t\t\t</array>\n\t\t</array>\n\t</dict>\n</dict>\n",
         many,
         "<string>\n</string>\n",
+        // What libplist makes of references, markup within a value, and each way of writing one.
+        "<array>\n"
+        "\t<string>&amp;&lt;&gt;&apos;&quot; &#65;&#x1F427; &#xe9;</string>\n"
+        "\t<string>  two  spaces\t</string>\n"
+        "\t<string/>\n"
+        "\t<string>a<!-- b -->c<![CDATA[<d>&amp;]]></string>\n"
+        "\t<key>a key &amp; a text</key>\n"
+        "\t<key/>\n"
+        "\t<data>\n\taGVs\n\tbG8=\n\t</data>\n"
+        "\t<data/>\n"
+        "\t<date>2020-01-02T03:04:05Z</date>\n"
+        "\t<real>1e3</real>\n\t<real>-.5</real>\n\t<real>2.</real>\n\t<real> 7.25 </real>\n"
+        "\t<real>0x10</real>\n\t<real/>\n"
+        "\t<integer>0x1F</integer>\n\t<integer>-0x10</integer>\n\t<integer>010</integer>\n"
+        "\t<integer>\n\t\t+12\n\t</integer>\n\t<integer>- 7</integer>\n\t<integer/>\n"
+        "\t<integer>1<!-- 0 -->2<![CDATA[3]]></integer>\n"
+        // XML would read 5 and 0.5, libplist the text as it stands: neither is a number.
+        "\t<integer>&#53;</integer>\n\t<real>&#48;.5</real>\n"
+        "\t<true/>\n\t<false></false>\n\t<true> </true>\n"
+        "\t<array/>\n\t<dict/>\n"
+        "\t<?instruction between values?>\n"
+        "\t<string version=\"1\" >attributes</string >\n"
+        "</array>\n",
+        // A key given twice keeps its first place and takes its last value.
+        "<dict>\n"
+        "\t<key>a</key><integer>1</integer>\n"
+        "\t<key>b</key><!-- between --><integer>2</integer>\n"
+        "\t<key>a</key><integer>3</integer>\n"
+        "</dict>\n",
     };
     for (const std::string& body : bodies) {
         const std::string xml = kHeader + body + "</plist>\n";
@@ -198,6 +233,63 @@ std::string nestedXml(int depth, const std::string& inside = "") {
            repeated("</array>", depth) + "</plist>\n";
 }
 
+/// How deeply values that hold others nest in a value, itself included: to the game, an empty
+/// array or dictionary is an empty value.
+int nestingOf(const PropertyList& list) {
+    int deepest = 0;
+    std::vector<std::pair<const PropertyList*, int>> pending = {{&list, 1}};
+    while (!pending.empty()) {
+        const auto [value, depth] = pending.back();
+        pending.pop_back();
+        deepest = std::max(deepest, depth);
+        for (const PropertyList& item : value->items()) {
+            if (!item.items().empty()) pending.emplace_back(&item, depth + 1);
+        }
+    }
+    return deepest;
+}
+
+/// Markup in each array or dictionary that would hide its closing from a reader that took the
+/// markup to end sooner or later than XML does.
+struct Hiding {
+    const char* name;
+    const char* inArray;
+    const char* inDictionary;
+    /// Whether XML takes it where it stands.
+    bool wellFormed;
+};
+
+constexpr Hiding kHidings[] = {
+    {"nothing", "", "", true},
+    {"comment", "<!-- > </array> -->", "<!-- > </dict> -->", true},
+    {"attribute", "<string a=\">\"/>", "<key a=\">\">k</key>", true},
+    {"attribute with a tag", "<string a=\"></array>\"/>", "<key a=\"></dict>\">k</key>", false},
+    {"character data", "<string><![CDATA[]] > </array>]]></string>",
+     "<key><![CDATA[]] > </dict>]]>k</key>", true},
+    {"instruction", "<?x > </array> ?>", "<?x > </dict> ?>", true},
+    {"quoted instruction", "<?x \"?>\" > </array> ?>", "<?x \"?>\" > </dict> ?>", false},
+    {"declaration", "<!DOCTYPE x [ <!ENTITY a \"b\"> </array> ]>",
+     "<!DOCTYPE x [ <!ENTITY a \"b\"> </dict> ]>", false},
+    {"quoted declaration", "<!DOCTYPE x \">\" \"</array>\">", "<!DOCTYPE x \">\" \"</dict>\">",
+     false},
+    // A declaration whose brackets close before it ends, or that holds a name past them.
+    {"spaced declaration", "<!DOCTYPE x [ ] > </array> ]>", "<!DOCTYPE x [ ] > </dict> ]>", false},
+    {"declaration with a name", "<!DOCTYPE x []a> </array> ]>", "<!DOCTYPE x []a> </dict> ]>",
+     false},
+};
+
+/// Arrays or dictionaries, each holding the next, with the markup in each (in a dictionary, in or
+/// before its key); the innermost holds an integer.
+std::string nestedXml(bool dictionaries, int depth, const Hiding& hiding) {
+    const std::string inDictionary = hiding.inDictionary;
+    const std::string level =
+        dictionaries ? "<dict>" + inDictionary +
+                           (inDictionary.find("<key") == std::string::npos ? "<key>k</key>" : "")
+                     : std::string("<array>") + hiding.inArray;
+    return std::string(kHeader) + repeated(level, depth) + "<integer>1</integer>" +
+           repeated(dictionaries ? "</dict>" : "</array>", depth) + "</plist>\n";
+}
+
 TEST(PropertyListTest, ListNestedOrSharedFarBeyondOursIsMalformed) {
     for (const auto& [shallow, nesting] :
          {std::pair{nestedXml(20), 20}, {nestedBinary(20), 20}, {nestedBinary(5, 2), 5}}) {
@@ -225,6 +317,69 @@ TEST(PropertyListTest, ListNestedOrSharedFarBeyondOursIsMalformed) {
         {"arrays shared again and again", nestedBinary(40, 2)},
     };
     for (const auto& [name, bytes] : deep) EXPECT_FALSE(PropertyList::parse(bytes)) << name;
+}
+
+TEST(PropertyListTest, NestingHiddenByAnyMarkupIsMalformedOnlyDeep) {
+    for (const bool dictionaries : {false, true}) {
+        for (const Hiding& hiding : kHidings) {
+            SCOPED_TRACE(std::string(dictionaries ? "dictionaries, " : "arrays, ") + hiding.name);
+            const auto shallow = PropertyList::parse(nestedXml(dictionaries, 20, hiding));
+            EXPECT_EQ(shallow.has_value(), hiding.wellFormed);
+            if (shallow) {
+                EXPECT_EQ(nestingOf(*shallow), 20);
+            }
+            EXPECT_FALSE(PropertyList::parse(nestedXml(dictionaries, 300'000, hiding)));
+        }
+    }
+}
+
+TEST(PropertyListTest, EntitiesAreNeitherExpandedNorFetched) {
+    // Each entity is ten of the one before: the last is eleven gigabytes.
+    std::string laughs = "<!ENTITY a0 \"laugh laugh\">";
+    std::string parameters = "<!ENTITY % p0 \"laugh laugh\">";
+    for (int i = 1; i < 10; ++i) {
+        const std::string number = std::to_string(i);
+        const std::string before = std::to_string(i - 1);
+        laughs += "<!ENTITY a" + number + " \"" + repeated("&a" + before + ";", 10) + "\">";
+        parameters += "<!ENTITY % p" + number + " \"" + repeated("%p" + before + ";", 10) + "\">";
+    }
+    const std::string standard =
+        "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+        "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\"";
+    const std::string own = "<!DOCTYPE plist";
+    const std::string value = "<plist><string>a</string></plist>";
+    // The standard line is no damage, nor are declarations that nothing uses.
+    for (const std::string& read :
+         {value, standard + ">" + value, standard + " [ ]>" + value,
+          own + " [" + laughs + "]>" + value, standard + " [" + laughs + "]>" + value}) {
+        SCOPED_TRACE(read.substr(0, 200));
+        const auto list = PropertyList::parse(read);
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->text(), "a");
+    }
+    // libplist refuses a reference to an entity of the list's own in a value, and reads the
+    // others as if nothing were declared; ours refuses a reference wherever it stands.
+    const std::vector<std::pair<std::string, std::string>> refused = {
+        {"in a text", own + " [" + laughs + "]><plist><string>&a9;</string></plist>"},
+        {"after the standard line",
+         standard + " [" + laughs + "]><plist><string>&a9;</string></plist>"},
+        {"in a key", own + " [" + laughs + "]><plist><dict><key>&a9;</key><true/></dict></plist>"},
+        {"in an attribute", own + " [" + laughs + "]><plist><string a=\"&a9;\">a</string></plist>"},
+        {"in a default attribute",
+         own + " [<!ATTLIST string a CDATA \"&a9;\">" + laughs + "]>" + value},
+        {"in the declarations", own + " [" + parameters + "%p9;]>" + value},
+        {"to a file", own + " [<!ENTITY x SYSTEM \"/etc/hostname\">]>"
+                            "<plist><string>&x;</string></plist>"},
+        {"to a file in an attribute", own + " [<!ENTITY x SYSTEM \"/etc/hostname\">]>"
+                                            "<plist><string a=\"&x;\">a</string></plist>"},
+        {"to an entity not declared", standard + "><plist><string>&x;</string></plist>"},
+    };
+    for (const auto& [name, bytes] : refused) {
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(PropertyList::parse(bytes)) << name;
+        // A list is reported once, by its reader.
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << name;
+    }
 }
 
 TEST_F(EngineTest, DeepListIsReportedOnceAndItsReaderTakesNothingFromIt) {
