@@ -117,7 +117,9 @@ public:
         std::vector<Step> path;
         const auto enter = [&](std::uint64_t object) {
             const BinaryObject read = objectAt(object);
-            if (!read.readable || path.size() == static_cast<std::size_t>(deepest)) return false;
+            if (!read.readable ||
+                (read.container && path.size() == static_cast<std::size_t>(deepest)))
+                return false;
             nestings[object] = read.container ? kOnPath : 0;
             if (read.container) path.push_back({object, read.references, read.count, 1, 1});
             return true;

@@ -333,6 +333,47 @@ TEST(PropertyListTest, NestingHiddenByAnyMarkupIsMalformedOnlyDeep) {
     }
 }
 
+TEST(PropertyListTest, EitherFormIsReadToTheSameDepthAndNoDeeper) {
+    for (const bool dictionaries : {false, true}) {
+        for (const bool leaf : {false, true}) {
+            for (const int depth : {63, 64, 65}) {
+                // Each container holds the next, and the innermost one an integer or nothing.
+                const Tree tree(dictionaries ? plist_new_dict() : plist_new_array(), plist_free);
+                plist_t inner = tree.get();
+                for (int level = 1; level <= depth; ++level) {
+                    const plist_t next = level == depth ? (leaf ? plist_new_uint(7) : nullptr)
+                                         : dictionaries ? plist_new_dict()
+                                                        : plist_new_array();
+                    if (!next) break;
+                    if (dictionaries) {
+                        plist_dict_set_item(inner, "k", next);
+                    } else {
+                        plist_array_append_item(inner, next);
+                    }
+                    inner = next;
+                }
+                char* xml = nullptr;
+                std::uint32_t length = 0;
+                plist_to_xml(tree.get(), &xml, &length);
+                const std::vector<std::pair<std::string, std::string>> forms = {
+                    {"XML", std::string(xml, length)}, {"binary", binaryOf(tree.get())}};
+                plist_to_xml_free(xml);
+                // Containers count, what the innermost holds does not.
+                const int containers = depth;
+                for (const auto& [name, bytes] : forms) {
+                    SCOPED_TRACE(name + (dictionaries ? " dictionaries " : " arrays ") +
+                                 std::to_string(containers) + (leaf ? " around an integer" : ""));
+                    const auto list = PropertyList::parse(bytes);
+                    EXPECT_EQ(list.has_value(), containers <= 64);
+                    if (list) {
+                        EXPECT_EQ(nestingOf(*list), leaf ? containers : containers - 1);
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(PropertyListTest, EntitiesAreNeitherExpandedNorFetched) {
     // Each entity is ten of the one before: the last is eleven gigabytes.
     std::string laughs = "<!ENTITY a0 \"laugh laugh\">";
