@@ -1,6 +1,7 @@
 #include "io/PropertyList.h"
 
 #include <libxml/SAX2.h>
+#include <libxml/encoding.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlIO.h>
@@ -241,6 +242,10 @@ public:
     explicit XmlList(std::string_view bytes) : bytes_(bytes) {
         [[maybe_unused]] static const bool initialised = (xmlInitParser(), true);
         if (bytes.size() > std::numeric_limits<int>::max()) return;
+        // Lists are UTF-8, and libxml2 would say aloud what it cannot convert from another form.
+        const xmlCharEncoding form = xmlDetectCharEncoding(
+            reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+        if (form != XML_CHAR_ENCODING_NONE && form != XML_CHAR_ENCODING_UTF8) return;
         parser_.reset(xmlNewParserCtxt());
         if (!parser_) return;
         xmlSAXHandler& events = *parser_->sax;
@@ -306,8 +311,7 @@ private:
         const auto parser = static_cast<xmlParserCtxtPtr>(context);
         XmlList& list = of(context);
         xmlNode* const element = parser->node;
-        // Past the name and the attributes, at the `>` or the `/>`; in bytes as given, unless a
-        // form other than UTF-8 was taken from the first of them.
+        // Past the name and the attributes, at the `>` or the `/>`, in bytes as given.
         const long at = xmlByteConsumed(parser);
         const xmlParserInputBuffer* const input = parser->input ? parser->input->buf : nullptr;
         if (!element || element->_private || !input || input->encoder || at < 0 ||

@@ -423,6 +423,24 @@ TEST(PropertyListTest, EntitiesAreNeitherExpandedNorFetched) {
     }
 }
 
+TEST(PropertyListTest, XmlInAnyFormButUtf8IsMalformedAndSaysNothing) {
+    const std::string xml = "<?xml version=\"1.0\"?><plist><string>a</string></plist>";
+    std::string littleEndian = "\xFF\xFE";
+    std::string bigEndian;
+    for (const char byte : xml) {
+        littleEndian.append({byte, '\0'});
+        bigEndian.append({'\0', byte});
+    }
+    for (const std::string& bytes :
+         {littleEndian, bigEndian, "\x4C\x6F\xA7\x94" + xml,
+          std::string("<?xml version=\"1.0\" "
+                      "encoding=\"ISO-8859-1\"?><plist><string>\xE9</string></plist>")}) {
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(PropertyList::parse(bytes)) << bytes;
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << bytes;
+    }
+}
+
 TEST_F(EngineTest, DeepListIsReportedOnceAndItsReaderTakesNothingFromIt) {
     folder.write("deep/atlas.plist", nestedXml(40'000));
     writeImage("deep/atlas.png", kRedFill, kRedFill);

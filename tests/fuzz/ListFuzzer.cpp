@@ -70,8 +70,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool asItIs =
         binary || (!bytes.starts_with("\xEF\xBB\xBF") && bytes.find('\r') == std::string::npos);
     if (!list || !asItIs) return 0;
+    // libplist's reader of each form, which takes no list under 8 bytes when asked to tell the
+    // form itself.
     plist_t root = nullptr;
-    plist_from_memory(bytes.data(), static_cast<std::uint32_t>(size), &root);
+    (binary ? plist_from_bin : plist_from_xml)(bytes.data(), static_cast<std::uint32_t>(size),
+                                               &root);
     require(root != nullptr, "a list only where libplist makes one");
     // Side by side, without a recursion of our own.
     std::vector<std::pair<const PropertyList*, plist_t>> pending = {{&*list, root}};
