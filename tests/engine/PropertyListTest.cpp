@@ -441,6 +441,20 @@ TEST(PropertyListTest, XmlInAnyFormButUtf8IsMalformedAndSaysNothing) {
     }
 }
 
+TEST_F(EngineTest, ListAmongTheResourcesIsReadUpToItsBound) {
+    const auto list = [](std::size_t size) {
+        const std::string text = std::string(kHeader) + "<string>a</string><!--";
+        const std::string end = "--></plist>\n";
+        return text + std::string(size - text.size() - end.size(), ' ') + end;
+    };
+    folder.write("largest.plist", list(kLargestPropertyList));
+    folder.write("larger.plist", list(kLargestPropertyList + 1));
+    EXPECT_EQ(PropertyList::load("largest.plist").text(), "a");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(PropertyList::load("larger.plist").text(), "");
+    EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("larger.plist"));
+}
+
 TEST_F(EngineTest, DeepListIsReportedOnceAndItsReaderTakesNothingFromIt) {
     folder.write("deep/atlas.plist", nestedXml(40'000));
     writeImage("deep/atlas.png", kRedFill, kRedFill);
