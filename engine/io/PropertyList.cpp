@@ -241,7 +241,10 @@ class XmlList {
 public:
     explicit XmlList(std::string_view bytes) : bytes_(bytes) {
         [[maybe_unused]] static const bool initialised = (xmlInitParser(), true);
-        if (bytes.size() > std::numeric_limits<int>::max()) return;
+        // No XML holds a NUL, and libxml2 would take one for the end of the bytes.
+        if (bytes.size() > std::numeric_limits<int>::max() ||
+            bytes.find('\0') != std::string_view::npos)
+            return;
         // Lists are UTF-8, and libxml2 would say aloud what it cannot convert from another form.
         const xmlCharEncoding form = xmlDetectCharEncoding(
             reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));

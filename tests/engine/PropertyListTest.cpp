@@ -423,7 +423,7 @@ TEST(PropertyListTest, EntitiesAreNeitherExpandedNorFetched) {
     }
 }
 
-TEST(PropertyListTest, XmlInAnyFormButUtf8IsMalformedAndSaysNothing) {
+TEST(PropertyListTest, XmlInAnyFormButUtf8OrWithANulIsMalformedAndSaysNothing) {
     const std::string xml = "<?xml version=\"1.0\"?><plist><string>a</string></plist>";
     std::string littleEndian = "\xFF\xFE";
     std::string bigEndian;
@@ -434,7 +434,8 @@ TEST(PropertyListTest, XmlInAnyFormButUtf8IsMalformedAndSaysNothing) {
     for (const std::string& bytes :
          {littleEndian, bigEndian, "\x4C\x6F\xA7\x94" + xml,
           std::string("<?xml version=\"1.0\" "
-                      "encoding=\"ISO-8859-1\"?><plist><string>\xE9</string></plist>")}) {
+                      "encoding=\"ISO-8859-1\"?><plist><string>\xE9</string></plist>"),
+          xml + std::string(2, '\0')}) {
         ::testing::internal::CaptureStderr();
         EXPECT_FALSE(PropertyList::parse(bytes)) << bytes;
         EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << bytes;
