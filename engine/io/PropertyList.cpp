@@ -260,7 +260,11 @@ public:
         events.resolveEntity = [](void*, const xmlChar*, const xmlChar*) -> xmlParserInputPtr {
             return nullptr;
         };
-        events.externalSubset = nullptr;
+        events.internalSubset = declared;
+        // Past the declaration: nothing is loaded from elsewhere.
+        events.externalSubset = [](void* context, const xmlChar*, const xmlChar*, const xmlChar*) {
+            of(context).declarationEnd_ = xmlByteConsumed(static_cast<xmlParserCtxtPtr>(context));
+        };
         events.serror = [](void*, xmlErrorPtr) {};
         parser_->_private = this;
         document_.reset(xmlCtxtReadMemory(
@@ -270,7 +274,21 @@ public:
 
     /// The top element, or null where the bytes are no XML or are read otherwise by libplist.
     const xmlNode* root() const {
-        return document_ && !refused_ ? xmlDocGetRootElement(document_.get()) : nullptr;
+        if (!document_ || refused_ || !declarationReadAlike()) return nullptr;
+        for (const xmlNode* node = document_->children; node; node = node->next) {
+            if (!readAlike(node)) return nullptr;
+        }
+        return xmlDocGetRootElement(document_.get());
+    }
+
+    /// Whether libplist passes over a comment or an instruction where XML does. In an
+    /// instruction it takes quotes to hold text, and would pass over its end in a quoted one.
+    static bool readAlike(const xmlNode* node) {
+        return node->type != XML_PI_NODE || !node->content ||
+               std::ranges::count(std::string_view(reinterpret_cast<const char*>(node->content)),
+                                  '"') %
+                       2 ==
+                   0;
     }
 
     const Span& spanOf(const xmlNode* element) const {
@@ -302,6 +320,37 @@ public:
     }
 
 private:
+    /// Whether libplist ends the document type declaration where XML does: it knows no single
+    /// quotes and no comments or instructions there, and ends a declaration with brackets only
+    /// where a `]` is followed at once by the `>`.
+    bool declarationReadAlike() const {
+        if (declarationBegin_ == std::string_view::npos) return true;
+        if (declarationEnd_ < 0 || static_cast<std::size_t>(declarationEnd_) > bytes_.size())
+            return false;
+        const std::string_view declaration = bytes_.substr(
+            declarationBegin_, static_cast<std::size_t>(declarationEnd_) - declarationBegin_);
+        bool quoted = false;
+        bool bracketed = false;
+        for (const char byte : declaration) {
+            if (byte == '"') quoted = !quoted;
+            if (byte == '[' && !quoted) bracketed = true;
+        }
+        return declaration.find_first_of("'") == std::string_view::npos &&
+               declaration.find("<!--") == std::string_view::npos &&
+               declaration.find("<?") == std::string_view::npos && !quoted &&
+               (!bracketed || declaration.ends_with("]>"));
+    }
+
+    static void declared(void* context, const xmlChar* name, const xmlChar* publicId,
+                         const xmlChar* systemId) {
+        xmlSAX2InternalSubset(context, name, publicId, systemId);
+        // Past the name and any identifiers, at the `[` or the `>`.
+        const long at = xmlByteConsumed(static_cast<xmlParserCtxtPtr>(context));
+        XmlList& list = of(context);
+        if (at >= 0 && static_cast<std::size_t>(at) <= list.bytes_.size())
+            list.declarationBegin_ = list.bytes_.rfind("<!DOCTYPE", static_cast<std::size_t>(at));
+    }
+
     static XmlList& of(void* parser) {
         return *static_cast<XmlList*>(static_cast<xmlParserCtxtPtr>(parser)->_private);
     }
@@ -322,6 +371,17 @@ private:
             (list.bytes_[at] != '>' && list.bytes_[at] != '/')) {
             list.refused_ = true;
             return;
+        }
+        // libplist ends a tag at the first `>` that no double quotes hold, and knows no single
+        // ones.
+        if (attributes > 0 || spaces > 0) {
+            const std::size_t tag = list.bytes_.rfind('<', static_cast<std::size_t>(at));
+            bool quoted = false;
+            for (std::size_t i = tag; i < static_cast<std::size_t>(at) && !list.refused_; ++i) {
+                if (list.bytes_[i] == '"') quoted = !quoted;
+                if (list.bytes_[i] == '>' && !quoted) list.refused_ = true;
+            }
+            if (quoted || tag == std::string_view::npos) list.refused_ = true;
         }
         const bool empty = list.bytes_[at] == '/';
         list.spans_.push_back(
@@ -367,6 +427,9 @@ private:
                                                                          xmlFreeParserCtxt};
     std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> document_{nullptr, xmlFreeDoc};
     std::vector<Span> spans_;
+    /// Where the document type declaration begins, and just past its end.
+    std::size_t declarationBegin_ = std::string_view::npos;
+    long declarationEnd_ = -1;
     bool refused_ = false;
 };
 
@@ -435,6 +498,7 @@ std::optional<PropertyList> PropertyList::fromXml(std::string_view bytes) {
             continue;
         }
         holder.next = node->next;
+        if (!XmlList::readAlike(node)) return std::nullopt;
         if (node->type == XML_COMMENT_NODE || node->type == XML_PI_NODE ||
             (node->type == XML_TEXT_NODE && xmlIsBlankNode(node)))
             continue;

@@ -203,6 +203,40 @@ TEST(PropertyListTest, ValidListInEveryFormReadsAsLibplistReadsIt) {
     }
 }
 
+TEST(PropertyListTest, XmlThatLibplistReadsOtherwiseIsMalformed) {
+    // Each is well-formed XML, and libplist refuses it or reads another value from it.
+    const std::vector<std::pair<std::string, std::string>> otherwise = {
+        {"quote in an instruction", "<?x a\"b?><plist><string>a</string></plist>"},
+        {"quote in an instruction in an array",
+         "<plist><array><?x \"?><string>a</string></array></plist>"},
+        {"single quotes around a >", "<plist><string a='>'>a</string></plist>"},
+        {"single quotes around a quote", "<plist><string a='\"'>a</string></plist>"},
+        {"single quotes in the declaration",
+         "<!DOCTYPE plist SYSTEM 'a>b'><plist><string>a</string></plist>"},
+        {"comment in the declaration",
+         "<!DOCTYPE plist [ <!-- ]> --> ]><plist><string>a</string></plist>"},
+        {"space before the declaration's end",
+         "<!DOCTYPE plist [ ] ><plist><string>a</string>"
+         "<string>]></string></plist>"},
+    };
+    for (const auto& [name, bytes] : otherwise) {
+        const Tree reference = libplistReading(bytes);
+        EXPECT_TRUE(!reference || plist_get_node_type(reference.get()) != PLIST_STRING ||
+                    std::string(plist_get_string_ptr(reference.get(), nullptr)) != "a")
+            << name;
+        EXPECT_FALSE(PropertyList::parse(bytes)) << name;
+    }
+    // And as libplist reads them.
+    for (const std::string bytes : {"<?x a\"b\"?><plist><string>a</string></plist>",
+                                    "<plist><string a=\"'>\">a</string></plist>",
+                                    "<!DOCTYPE plist SYSTEM \"a>b\" [ <!ENTITY a \"]>\"> "
+                                    "]><plist><string>a</string></plist>"}) {
+        const auto list = PropertyList::parse(bytes);
+        ASSERT_TRUE(list) << bytes;
+        EXPECT_EQ(list->text(), "a");
+    }
+}
+
 /// Arrays, each of which holds the next so many times, as a binary list; where `closed`, the
 /// innermost holds the outermost.
 std::string nestedBinary(std::uint32_t depth, int copies = 1, bool closed = false) {
