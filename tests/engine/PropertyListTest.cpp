@@ -175,6 +175,8 @@ TEST(PropertyListTest, ValidListInEveryFormReadsAsLibplistReadsIt) {
         "\t<?instruction between values?>\n"
         "\t<string version=\"1\" >attributes</string >\n"
         "</array>\n",
+        // Numbers far into the bytes, past where libxml2 lets go of what it has read.
+        "<array>\n" + repeated("\t<integer>-12</integer><real>0.5</real>\n", 8000) + "</array>\n",
         // A key given twice keeps its first place and takes its last value.
         "<dict>\n"
         "\t<key>a</key><integer>1</integer>\n"
