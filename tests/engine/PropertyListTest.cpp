@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/Report.h"
+#include "headless/TemporaryFolder.h"
 #include "io/Files.h"
 #include "io/PropertyList.h"
 #include "io/Settings.h"
@@ -424,6 +425,9 @@ TEST(PropertyListTest, EntitiesAreNeitherExpandedNorFetched) {
         "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
         "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\"";
     const std::string own = "<!DOCTYPE plist";
+    const TemporaryFolder folder;
+    folder.write("secret", "a secret");
+    const std::string secret = "<!ENTITY x SYSTEM \"" + folder / "secret" + "\">";
     const std::string value = "<plist><string>a</string></plist>";
     // The standard line is no damage, nor are declarations that nothing uses.
     for (const std::string& read :
@@ -445,10 +449,9 @@ TEST(PropertyListTest, EntitiesAreNeitherExpandedNorFetched) {
         {"in a default attribute",
          own + " [<!ATTLIST string a CDATA \"&a9;\">" + laughs + "]>" + value},
         {"in the declarations", own + " [" + parameters + "%p9;]>" + value},
-        {"to a file", own + " [<!ENTITY x SYSTEM \"/etc/hostname\">]>"
-                            "<plist><string>&x;</string></plist>"},
-        {"to a file in an attribute", own + " [<!ENTITY x SYSTEM \"/etc/hostname\">]>"
-                                            "<plist><string a=\"&x;\">a</string></plist>"},
+        {"to a file", own + " [" + secret + "]><plist><string>&x;</string></plist>"},
+        {"to a file in an attribute",
+         own + " [" + secret + "]><plist><string a=\"&x;\">a</string></plist>"},
         {"to an entity not declared", standard + "><plist><string>&x;</string></plist>"},
     };
     for (const auto& [name, bytes] : refused) {
