@@ -1,13 +1,20 @@
 #include "io/PropertyList.h"
 
+#include <libxml/SAX2.h>
+#include <libxml/encoding.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xmlIO.h>
 #include <plist/plist.h>
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
-#include <cstring>
+#include <limits>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/Report.h"
@@ -18,8 +25,6 @@ namespace {
 
 /// Beyond this a number counts as 0, so that no conversion overflows.
 constexpr double kLargestNumber = 1e9;
-/// Ours nest three deep. libplist frees a list, and we convert it, by recursion.
-constexpr int kDeepest = 64;
 
 template <class T>
 using Allocated = std::unique_ptr<T, decltype(&std::free)>;
@@ -31,20 +36,20 @@ Value read(void (*getter)(plist_t, Value*), plist_t node) {
     return value;
 }
 
+std::string textOfReal(double value) {
+    std::string text(32, '\0');
+    char* const first = text.data();
+    text.resize(std::to_chars(first, first + text.size(), value).ptr - first);
+    return text;
+}
+
 std::string textOf(plist_t node) {
     switch (plist_get_node_type(node)) {
         case PLIST_STRING: return plist_get_string_ptr(node, nullptr);
         case PLIST_BOOLEAN: return read(plist_get_bool_val, node) ? "1" : "0";
         case PLIST_UINT:
             return std::to_string(static_cast<std::int64_t>(read(plist_get_uint_val, node)));
-        case PLIST_REAL: {
-            std::string text(32, '\0');
-            char* const first = text.data();
-            text.resize(
-                std::to_chars(first, first + text.size(), read(plist_get_real_val, node)).ptr -
-                first);
-            return text;
-        }
+        case PLIST_REAL: return textOfReal(read(plist_get_real_val, node));
         default: return "";
     }
 }
@@ -53,68 +58,6 @@ double numberOf(const std::string& text) {
     double value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
     return std::abs(value) <= kLargestNumber ? value : 0;
-}
-
-/// The length of the name of an array or a dictionary that the tag, past its `<` or `</`, begins
-/// with; 0 for any other tag.
-std::size_t nestingName(std::string_view tag) {
-    for (const std::string_view name : {"array", "dict"}) {
-        if (tag.starts_with(name) && tag.size() > name.size() &&
-            std::string_view(" \t\n\r/>").find(tag[name.size()]) != std::string_view::npos)
-            return name.size();
-    }
-    return 0;
-}
-
-/// Where the markup that begins at `at` ends, or `npos`. Wherever libplist might see it end later
-/// than XML does, this takes the later end: in a tag or an instruction, quoted text may hold a `>`,
-/// and so may a declaration's brackets.
-std::size_t endOfMarkup(std::string_view text, std::size_t at) {
-    const std::string_view markup = text.substr(at);
-    for (const auto& [begin, end] : {std::pair{"<!--", "-->"}, {"<![CDATA[", "]]>"}}) {
-        if (!markup.starts_with(begin)) continue;
-        const std::size_t found = text.find(end, at + std::strlen(begin));
-        return found == std::string_view::npos ? found : found + std::strlen(end);
-    }
-    const bool instruction = markup.starts_with("<?");
-    const bool declaration = markup.starts_with("<!");
-    int brackets = 0;
-    for (std::size_t i = text.find_first_of("\"'[]>", at + 1); i != std::string_view::npos;
-         i = text.find_first_of("\"'[]>", i + 1)) {
-        const char byte = text[i];
-        if (byte == '"' || byte == '\'') {
-            i = text.find(byte, i + 1);
-            if (i == std::string_view::npos) break;
-        } else if (byte != '>') {
-            if (declaration) brackets += byte == '[' ? 1 : -1;
-        } else if (brackets <= 0 && (!instruction || text[i - 1] == '?')) {
-            return i + 1;
-        }
-    }
-    return std::string_view::npos;
-}
-
-/// How deeply arrays and dictionaries nest in XML text, found in one pass without building them.
-/// It may count deeper than libplist would build, never shallower: every opening counts, even one
-/// in a comment or a text, and a closing only outside any markup that libplist might pass over.
-int nestingOfXml(std::string_view text) {
-    int depth = 0;
-    int deepest = 0;
-    std::size_t markupEnd = 0;
-    for (std::size_t at = text.find('<'); at != std::string_view::npos;
-         at = text.find('<', at + 1)) {
-        const std::string_view tag = text.substr(at + 1);
-        if (const std::size_t name = nestingName(tag); name > 0) {
-            const std::string_view rest = tag.substr(name);
-            const std::size_t ending = rest.find_first_not_of(" \t\n\r");
-            if (ending == std::string_view::npos || !rest.substr(ending).starts_with("/>"))
-                deepest = std::max(deepest, ++depth);
-        }
-        if (at < markupEnd) continue;
-        if (tag.starts_with('/') && nestingName(tag.substr(1)) > 0) depth = std::max(0, depth - 1);
-        markupEnd = endOfMarkup(text, at);
-    }
-    return deepest;
 }
 
 std::uint64_t bigEndian(std::string_view bytes, std::size_t at, std::size_t size) {
@@ -175,7 +118,9 @@ public:
         std::vector<Step> path;
         const auto enter = [&](std::uint64_t object) {
             const BinaryObject read = objectAt(object);
-            if (!read.readable || path.size() == static_cast<std::size_t>(deepest)) return false;
+            if (!read.readable ||
+                (read.container && path.size() == static_cast<std::size_t>(deepest)))
+                return false;
             nestings[object] = read.container ? kOnPath : 0;
             if (read.container) path.push_back({object, read.references, read.count, 1, 1});
             return true;
@@ -245,20 +190,260 @@ private:
     std::uint64_t table_ = 0;
 };
 
-/// What an XML reader reads: the text without a byte-order mark, with each CRLF or lone CR a line
-/// feed.
-std::string asXmlReadsIt(std::string_view bytes) {
-    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
-    std::string text;
-    text.reserve(bytes.size());
-    for (std::size_t at = 0; at < bytes.size();) {
-        const std::size_t end = std::min(bytes.find('\r', at), bytes.size());
-        text.append(bytes.substr(at, end - at));
-        if (end == bytes.size()) break;
-        text += '\n';
-        at = end + (bytes.substr(end).starts_with("\r\n") ? 2 : 1);
+/// What an element of an XML list is, by its name.
+enum class Tag {
+    kNone,
+    kPlist,
+    kDict,
+    kArray,
+    kKey,
+    kString,
+    kInteger,
+    kReal,
+    kTrue,
+    kFalse,
+    kDate,
+    kData
+};
+
+Tag tagOf(const xmlNode* node) {
+    if (node->type != XML_ELEMENT_NODE || (node->ns && node->ns->prefix)) return Tag::kNone;
+    static constexpr std::pair<std::string_view, Tag> kTags[] = {
+        {"plist", Tag::kPlist}, {"dict", Tag::kDict},     {"array", Tag::kArray},
+        {"key", Tag::kKey},     {"string", Tag::kString}, {"integer", Tag::kInteger},
+        {"real", Tag::kReal},   {"true", Tag::kTrue},     {"false", Tag::kFalse},
+        {"date", Tag::kDate},   {"data", Tag::kData}};
+    const std::string_view name(reinterpret_cast<const char*>(node->name));
+    for (const auto& [written, tag] : kTags) {
+        if (name == written) return tag;
     }
-    return text;
+    return Tag::kNone;
+}
+
+bool holdsOthers(Tag tag) {
+    return tag == Tag::kPlist || tag == Tag::kDict || tag == Tag::kArray;
+}
+
+/// Where the content of an element lies among the bytes, past its start tag and up to its end tag.
+struct Span {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    /// Written as `<name/>`.
+    bool empty = false;
+};
+
+/// The bytes of an XML list as libxml2 reads them, with where the content of each element lies:
+/// libplist takes a number from there as it stands, references and all, and refuses a key
+/// written `<key/>` in a dictionary. The entities that a list declares are not kept, so none is
+/// ever expanded, and nothing is fetched from elsewhere. libxml2 refuses elements nested more
+/// than 256 deep.
+class XmlList {
+public:
+    explicit XmlList(std::string_view bytes) : bytes_(bytes) {
+        [[maybe_unused]] static const bool initialised = (xmlInitParser(), true);
+        // No XML holds a NUL, and libxml2 would take one for the end of the bytes.
+        if (bytes.size() > std::numeric_limits<int>::max() ||
+            bytes.find('\0') != std::string_view::npos)
+            return;
+        // Lists are UTF-8, and libxml2 would say aloud what it cannot convert from another form.
+        const xmlCharEncoding form = xmlDetectCharEncoding(
+            reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+        if (form != XML_CHAR_ENCODING_NONE && form != XML_CHAR_ENCODING_UTF8) return;
+        parser_.reset(xmlNewParserCtxt());
+        if (!parser_) return;
+        xmlSAXHandler& events = *parser_->sax;
+        events.startElementNs = started;
+        events.endElementNs = ended;
+        events.characters = events.ignorableWhitespace = characters;
+        events.entityDecl = [](void*, const xmlChar*, int, const xmlChar*, const xmlChar*,
+                               xmlChar*) {};
+        events.resolveEntity = [](void*, const xmlChar*, const xmlChar*) -> xmlParserInputPtr {
+            return nullptr;
+        };
+        events.internalSubset = declared;
+        // Past the declaration: nothing is loaded from elsewhere.
+        events.externalSubset = [](void* context, const xmlChar*, const xmlChar*, const xmlChar*) {
+            of(context).declarationEnd_ = xmlByteConsumed(static_cast<xmlParserCtxtPtr>(context));
+        };
+        events.serror = [](void*, xmlErrorPtr) {};
+        parser_->_private = this;
+        document_.reset(xmlCtxtReadMemory(
+            parser_.get(), bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr,
+            XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_IGNORE_ENC));
+    }
+
+    /// The top element, or null where the bytes are no XML or are read otherwise by libplist.
+    const xmlNode* root() const {
+        if (!document_ || refused_ || !declarationReadAlike()) return nullptr;
+        for (const xmlNode* node = document_->children; node; node = node->next) {
+            if (!readAlike(node)) return nullptr;
+        }
+        return xmlDocGetRootElement(document_.get());
+    }
+
+    /// Whether libplist passes over a comment or an instruction where XML does. In an
+    /// instruction it takes quotes to hold text, and would pass over its end in a quoted one.
+    static bool readAlike(const xmlNode* node) {
+        return node->type != XML_PI_NODE || !node->content ||
+               std::ranges::count(std::string_view(reinterpret_cast<const char*>(node->content)),
+                                  '"') %
+                       2 ==
+                   0;
+    }
+
+    const Span& spanOf(const xmlNode* element) const {
+        return spans_[reinterpret_cast<std::uintptr_t>(element->_private) - 1];
+    }
+
+    /// The text of an element that holds none, or nothing for one that holds an element or an
+    /// instruction, which libplist refuses, or a reference to an entity.
+    static std::optional<std::string> textIn(const xmlNode* element) {
+        std::string text;
+        for (const xmlNode* child = element->children; child; child = child->next) {
+            if (child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE) {
+                if (child->content) text += reinterpret_cast<const char*>(child->content);
+            } else if (child->type != XML_COMMENT_NODE) {
+                return std::nullopt;
+            }
+        }
+        return text;
+    }
+
+    /// The text of a number as libplist takes it: without resolving a reference.
+    std::optional<std::string> numberIn(const xmlNode* element) const {
+        auto text = textIn(element);
+        const Span& span = spanOf(element);
+        const std::string_view written = bytes_.substr(span.begin, span.end - span.begin);
+        if (!text || written.find('&') == std::string_view::npos) return text;
+        if (written.find('<') != std::string_view::npos) return std::nullopt;
+        return std::string(written);
+    }
+
+private:
+    /// Whether libplist ends the document type declaration where XML does: it knows no single
+    /// quotes and no comments or instructions there, and ends a declaration with brackets only
+    /// where a `]` is followed at once by the `>`.
+    bool declarationReadAlike() const {
+        if (declarationBegin_ == std::string_view::npos) return true;
+        if (declarationEnd_ < 0 || static_cast<std::size_t>(declarationEnd_) > bytes_.size())
+            return false;
+        const std::string_view declaration = bytes_.substr(
+            declarationBegin_, static_cast<std::size_t>(declarationEnd_) - declarationBegin_);
+        bool quoted = false;
+        bool bracketed = false;
+        for (const char byte : declaration) {
+            if (byte == '"') quoted = !quoted;
+            if (byte == '[' && !quoted) bracketed = true;
+        }
+        return declaration.find_first_of("'") == std::string_view::npos &&
+               declaration.find("<!--") == std::string_view::npos &&
+               declaration.find("<?") == std::string_view::npos && !quoted &&
+               (!bracketed || declaration.ends_with("]>"));
+    }
+
+    static void declared(void* context, const xmlChar* name, const xmlChar* publicId,
+                         const xmlChar* systemId) {
+        xmlSAX2InternalSubset(context, name, publicId, systemId);
+        // Past the name and any identifiers, at the `[` or the `>`.
+        const long at = xmlByteConsumed(static_cast<xmlParserCtxtPtr>(context));
+        XmlList& list = of(context);
+        if (at >= 0 && static_cast<std::size_t>(at) <= list.bytes_.size())
+            list.declarationBegin_ = list.bytes_.rfind("<!DOCTYPE", static_cast<std::size_t>(at));
+    }
+
+    static XmlList& of(void* parser) {
+        return *static_cast<XmlList*>(static_cast<xmlParserCtxtPtr>(parser)->_private);
+    }
+
+    static void started(void* context, const xmlChar* name, const xmlChar* prefix,
+                        const xmlChar* space, int spaces, const xmlChar** declared, int attributes,
+                        int defaulted, const xmlChar** values) {
+        xmlSAX2StartElementNs(context, name, prefix, space, spaces, declared, attributes, defaulted,
+                              values);
+        const auto parser = static_cast<xmlParserCtxtPtr>(context);
+        XmlList& list = of(context);
+        xmlNode* const element = parser->node;
+        // Past the name and the attributes, at the `>` or the `/>`, in bytes as given.
+        const long at = xmlByteConsumed(parser);
+        const xmlParserInputBuffer* const input = parser->input ? parser->input->buf : nullptr;
+        if (!element || element->_private || !input || input->encoder || at < 0 ||
+            static_cast<std::size_t>(at) >= list.bytes_.size() ||
+            (list.bytes_[at] != '>' && list.bytes_[at] != '/')) {
+            list.refused_ = true;
+            return;
+        }
+        // libplist ends a tag at the first `>` that no double quotes hold, and knows no single
+        // ones.
+        if (attributes > 0 || spaces > 0) {
+            const std::size_t tag = list.bytes_.rfind('<', static_cast<std::size_t>(at));
+            bool quoted = false;
+            for (std::size_t i = tag; i < static_cast<std::size_t>(at) && !list.refused_; ++i) {
+                if (list.bytes_[i] == '"') quoted = !quoted;
+                if (list.bytes_[i] == '>' && !quoted) list.refused_ = true;
+            }
+            if (quoted || tag == std::string_view::npos) list.refused_ = true;
+        }
+        const bool empty = list.bytes_[at] == '/';
+        list.spans_.push_back(
+            {static_cast<std::size_t>(at) + 1, static_cast<std::size_t>(at) + 1, empty});
+        element->_private = reinterpret_cast<void*>(list.spans_.size());
+    }
+
+    static void ended(void* context, const xmlChar* name, const xmlChar* prefix,
+                      const xmlChar* space) {
+        const auto parser = static_cast<xmlParserCtxtPtr>(context);
+        XmlList& list = of(context);
+        if (const xmlNode* element = parser->node; element && element->_private && !list.refused_) {
+            Span& span = list.spans_[reinterpret_cast<std::uintptr_t>(element->_private) - 1];
+            // Just past the end tag.
+            const long at = xmlByteConsumed(parser);
+            const std::size_t tag =
+                at > 0 ? list.bytes_.rfind('<', at - 1) : std::string_view::npos;
+            if (!span.empty) {
+                if (tag == std::string_view::npos || tag < span.begin ||
+                    tag + 1 >= list.bytes_.size() || list.bytes_[tag + 1] != '/') {
+                    list.refused_ = true;
+                } else {
+                    span.end = tag;
+                }
+            }
+        }
+        xmlSAX2EndElementNs(context, name, prefix, space);
+    }
+
+    static void characters(void* context, const xmlChar* text, int length) {
+        xmlSAX2Characters(context, text, length);
+        const auto parser = static_cast<xmlParserCtxtPtr>(context);
+        // A reference between the values of an array or a dictionary, even to a space, is text
+        // there to libplist; nothing but text ends at a `;`.
+        const xmlParserInput* const input = parser->input;
+        if (parser->node && holdsOthers(tagOf(parser->node)) && input && input->cur > input->base &&
+            input->cur[-1] == ';')
+            of(context).refused_ = true;
+    }
+
+    std::string_view bytes_;
+    std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> parser_{nullptr,
+                                                                         xmlFreeParserCtxt};
+    std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> document_{nullptr, xmlFreeDoc};
+    std::vector<Span> spans_;
+    /// Where the document type declaration begins, and just past its end.
+    std::size_t declarationBegin_ = std::string_view::npos;
+    long declarationEnd_ = -1;
+    bool refused_ = false;
+};
+
+/// An integer as libplist reads one: past any space, a sign, then what `strtoull` reads of the
+/// rest in any base that C writes, taken as signed.
+std::string textOfInteger(std::string_view written) {
+    const std::size_t first = written.find_first_not_of(" \t\n\r");
+    written.remove_prefix(std::min(first, written.size()));
+    const bool negative = written.starts_with('-');
+    if (negative || written.starts_with('+')) written.remove_prefix(1);
+    const std::string digits(written);
+    std::uint64_t value = std::strtoull(digits.c_str(), nullptr, 0);
+    if (negative) value = 0 - value;
+    return std::to_string(static_cast<std::int64_t>(value));
 }
 
 }  // namespace
@@ -271,17 +456,99 @@ PropertyList PropertyList::load(const std::string& name) {
 
 std::optional<PropertyList> PropertyList::parse(const std::string& bytes) {
     const auto length = static_cast<std::uint32_t>(bytes.size());
-    const bool binary = plist_is_binary(bytes.data(), length) != 0;
-    const std::string xml = binary ? std::string() : asXmlReadsIt(bytes);
-    const std::string& source = binary ? bytes : xml;
-    if (binary ? !BinaryList(source).isModest(kDeepest) : nestingOfXml(source) > kDeepest)
-        return std::nullopt;
+    if (plist_is_binary(bytes.data(), length) == 0) {
+        std::string_view xml = bytes;
+        if (xml.starts_with("\xEF\xBB\xBF")) xml.remove_prefix(3);
+        return fromXml(xml);
+    }
+    if (!BinaryList(bytes).isModest(kDeepestPropertyList)) return std::nullopt;
     plist_t root = nullptr;
-    plist_from_memory(source.data(), static_cast<std::uint32_t>(source.size()), &root);
+    plist_from_memory(bytes.data(), length, &root);
     if (!root) return std::nullopt;
     PropertyList list = convert(root);
     plist_free(root);
     return list;
+}
+
+/// Built from libxml2's tree without recursion, as libplist reads the same list where it reads it
+/// as XML does.
+std::optional<PropertyList> PropertyList::fromXml(std::string_view bytes) {
+    const XmlList xml(bytes);
+    const xmlNode* const root = xml.root();
+    if (!root) return std::nullopt;
+    // Each array and dictionary being built, below what holds the one value of the list.
+    struct Open {
+        const xmlNode* next;
+        PropertyList* value;
+        Tag tag;
+        std::optional<std::string> key = std::nullopt;
+        /// Where each key of a dictionary stands: a key given again keeps its place, as in
+        /// libplist, and takes the later value.
+        std::unordered_map<std::string, std::size_t> places = {};
+    };
+    PropertyList top;
+    std::vector<Open> open;
+    open.push_back({tagOf(root) == Tag::kPlist ? root->children : root, &top, Tag::kPlist});
+    while (!open.empty()) {
+        Open& holder = open.back();
+        const xmlNode* const node = holder.next;
+        if (!node) {
+            // A key without a value is dropped, as libplist drops it.
+            open.pop_back();
+            continue;
+        }
+        holder.next = node->next;
+        if (!XmlList::readAlike(node)) return std::nullopt;
+        if (node->type == XML_COMMENT_NODE || node->type == XML_PI_NODE ||
+            (node->type == XML_TEXT_NODE && xmlIsBlankNode(node)))
+            continue;
+        const Tag tag = tagOf(node);
+        if (tag == Tag::kNone || tag == Tag::kPlist) return std::nullopt;
+        std::vector<PropertyList>& items = holder.value->items_;
+        PropertyList* value = nullptr;
+        if (holder.tag == Tag::kDict) {
+            if (tag == Tag::kKey) {
+                if (holder.key || xml.spanOf(node).empty) return std::nullopt;
+                holder.key = XmlList::textIn(node);
+                if (!holder.key) return std::nullopt;
+                continue;
+            }
+            if (!holder.key) return std::nullopt;
+            const auto [place, added] = holder.places.try_emplace(*holder.key, items.size());
+            if (added) {
+                items.emplace_back();
+            } else {
+                items[place->second] = PropertyList();
+            }
+            value = &items[place->second];
+            value->key_ = std::move(*holder.key);
+            holder.key.reset();
+        } else {
+            // What holds the list holds one value.
+            if (holder.tag == Tag::kPlist && !items.empty()) return std::nullopt;
+            value = &items.emplace_back();
+        }
+        if (tag == Tag::kArray || tag == Tag::kDict) {
+            if (open.size() > static_cast<std::size_t>(kDeepestPropertyList)) return std::nullopt;
+            open.push_back({node->children, value, tag});
+            continue;
+        }
+        const auto text =
+            tag == Tag::kInteger || tag == Tag::kReal ? xml.numberIn(node) : XmlList::textIn(node);
+        if (!text) return std::nullopt;
+        switch (tag) {
+            case Tag::kInteger: value->text_ = textOfInteger(*text); break;
+            case Tag::kReal: value->text_ = textOfReal(std::strtod(text->c_str(), nullptr)); break;
+            case Tag::kTrue: value->text_ = "1"; break;
+            case Tag::kFalse: value->text_ = "0"; break;
+            case Tag::kKey:
+            case Tag::kString: value->text_ = *text; break;
+            default: break;
+        }
+        value->number_ = numberOf(value->text_);
+    }
+    if (top.items_.size() != 1) return std::nullopt;
+    return std::move(top.items_.front());
 }
 
 PropertyList PropertyList::convert(void* node) {

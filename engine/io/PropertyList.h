@@ -4,14 +4,18 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace floe {
 
-/// The most that a list among the resources may be. The largest kinds are a text table and an
-/// atlas: ours are under 50 KB, and an atlas of the largest texture cut into frames of 64 × 64
-/// would list 65,536 frames of under 256 bytes each.
-inline constexpr std::size_t kLargestPropertyList = std::size_t{16} << 20;
+/// The most that a list among the resources may be: thousands of texts or frames, where ours hold a
+/// few hundred in under 50 KB.
+inline constexpr std::size_t kLargestPropertyList = std::size_t{1} << 20;
+
+/// How deeply arrays and dictionaries may nest in a list, in either form; ours nest three deep.
+/// libplist builds and frees a binary list by recursion.
+inline constexpr int kDeepestPropertyList = 64;
 
 /// A value of a property list. Asking for something that is not there gives an empty value, and
 /// texts, numbers and flags convert to one another.
@@ -33,6 +37,7 @@ public:
     bool flag() const { return number_ != 0; }
 
 private:
+    static std::optional<PropertyList> fromXml(std::string_view bytes);
     static PropertyList convert(void* node);
     void convertEntries(void* dictionary);
 

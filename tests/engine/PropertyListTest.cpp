@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/Report.h"
+#include "headless/TemporaryFolder.h"
 #include "io/Files.h"
 #include "io/PropertyList.h"
 #include "io/Settings.h"
@@ -95,6 +96,12 @@ void expectSame(const PropertyList& ours, plist_t reference, const std::string& 
             std::free(cursor);
             break;
         }
+        // The game reads neither, but a list may hold them.
+        case PLIST_DATA:
+        case PLIST_DATE:
+            EXPECT_EQ(ours.text(), "");
+            EXPECT_TRUE(ours.items().empty());
+            break;
         default: FAIL() << "a kind of value that no list of ours holds";
     }
 }
@@ -146,6 +153,37 @@ TEST(PropertyListTest, ValidListInEveryFormReadsAsLibplistReadsIt) {
             "\t\t\t\t<dict/>\n\t\t\t</array>\n\t\t</array>\n\t</dict>\n</dict>\n",
         many,
         "<string>\n</string>\n",
+        // What libplist makes of references, markup within a value, and each way of writing one.
+        "<array>\n"
+        "\t<string>&amp;&lt;&gt;&apos;&quot; &#65;&#x1F427; &#xe9;</string>\n"
+        "\t<string>  two  spaces\t</string>\n"
+        "\t<string/>\n"
+        "\t<string>a<!-- b -->c<![CDATA[<d>&amp;]]></string>\n"
+        "\t<key>a key &amp; a text</key>\n"
+        "\t<key/>\n"
+        "\t<data>\n\taGVs\n\tbG8=\n\t</data>\n"
+        "\t<data/>\n"
+        "\t<date>2020-01-02T03:04:05Z</date>\n"
+        "\t<real>1e3</real>\n\t<real>-.5</real>\n\t<real>2.</real>\n\t<real> 7.25 </real>\n"
+        "\t<real>0x10</real>\n\t<real/>\n"
+        "\t<integer>0x1F</integer>\n\t<integer>-0x10</integer>\n\t<integer>010</integer>\n"
+        "\t<integer>\n\t\t+12\n\t</integer>\n\t<integer>- 7</integer>\n\t<integer/>\n"
+        "\t<integer>1<!-- 0 -->2<![CDATA[3]]></integer>\n"
+        // XML would read 5 and 0.5, libplist the text as it stands: neither is a number.
+        "\t<integer>&#53;</integer>\n\t<real>&#48;.5</real>\n"
+        "\t<true/>\n\t<false></false>\n\t<true> </true>\n"
+        "\t<array/>\n\t<dict/>\n"
+        "\t<?instruction between values?>\n"
+        "\t<string version=\"1\" >attributes</string >\n"
+        "</array>\n",
+        // Numbers far into the bytes, past where libxml2 lets go of what it has read.
+        "<array>\n" + repeated("\t<integer>-12</integer><real>0.5</real>\n", 8000) + "</array>\n",
+        // A key given twice keeps its first place and takes its last value.
+        "<dict>\n"
+        "\t<key>a</key><integer>1</integer>\n"
+        "\t<key>b</key><!-- between --><integer>2</integer>\n"
+        "\t<key>a</key><integer>3</integer>\n"
+        "</dict>\n",
     };
     for (const std::string& body : bodies) {
         const std::string xml = kHeader + body + "</plist>\n";
@@ -165,6 +203,40 @@ TEST(PropertyListTest, ValidListInEveryFormReadsAsLibplistReadsIt) {
             EXPECT_TRUE(ours) << name;
             if (ours) expectSame(*ours, reference.get(), name);
         }
+    }
+}
+
+TEST(PropertyListTest, XmlThatLibplistReadsOtherwiseIsMalformed) {
+    // Each is well-formed XML, and libplist refuses it or reads another value from it.
+    const std::vector<std::pair<std::string, std::string>> otherwise = {
+        {"quote in an instruction", "<?x a\"b?><plist><string>a</string></plist>"},
+        {"quote in an instruction in an array",
+         "<plist><array><?x \"?><string>a</string></array></plist>"},
+        {"single quotes around a >", "<plist><string a='>'>a</string></plist>"},
+        {"single quotes around a quote", "<plist><string a='\"'>a</string></plist>"},
+        {"single quotes in the declaration",
+         "<!DOCTYPE plist SYSTEM 'a>b'><plist><string>a</string></plist>"},
+        {"comment in the declaration",
+         "<!DOCTYPE plist [ <!-- ]> --> ]><plist><string>a</string></plist>"},
+        {"space before the declaration's end",
+         "<!DOCTYPE plist [ ] ><plist><string>a</string>"
+         "<string>]></string></plist>"},
+    };
+    for (const auto& [name, bytes] : otherwise) {
+        const Tree reference = libplistReading(bytes);
+        EXPECT_TRUE(!reference || plist_get_node_type(reference.get()) != PLIST_STRING ||
+                    std::string(plist_get_string_ptr(reference.get(), nullptr)) != "a")
+            << name;
+        EXPECT_FALSE(PropertyList::parse(bytes)) << name;
+    }
+    // And as libplist reads them.
+    for (const std::string bytes : {"<?x a\"b\"?><plist><string>a</string></plist>",
+                                    "<plist><string a=\"'>\">a</string></plist>",
+                                    "<!DOCTYPE plist SYSTEM \"a>b\" [ <!ENTITY a \"]>\"> "
+                                    "]><plist><string>a</string></plist>"}) {
+        const auto list = PropertyList::parse(bytes);
+        ASSERT_TRUE(list) << bytes;
+        EXPECT_EQ(list->text(), "a");
     }
 }
 
@@ -198,6 +270,63 @@ std::string nestedXml(int depth, const std::string& inside = "") {
            repeated("</array>", depth) + "</plist>\n";
 }
 
+/// How deeply values that hold others nest in a value, itself included: to the game, an empty
+/// array or dictionary is an empty value.
+int nestingOf(const PropertyList& list) {
+    int deepest = 0;
+    std::vector<std::pair<const PropertyList*, int>> pending = {{&list, 1}};
+    while (!pending.empty()) {
+        const auto [value, depth] = pending.back();
+        pending.pop_back();
+        deepest = std::max(deepest, depth);
+        for (const PropertyList& item : value->items()) {
+            if (!item.items().empty()) pending.emplace_back(&item, depth + 1);
+        }
+    }
+    return deepest;
+}
+
+/// Markup in each array or dictionary that would hide its closing from a reader that took the
+/// markup to end sooner or later than XML does.
+struct Hiding {
+    const char* name;
+    const char* inArray;
+    const char* inDictionary;
+    /// Whether XML takes it where it stands.
+    bool wellFormed;
+};
+
+constexpr Hiding kHidings[] = {
+    {"nothing", "", "", true},
+    {"comment", "<!-- > </array> -->", "<!-- > </dict> -->", true},
+    {"attribute", "<string a=\">\"/>", "<key a=\">\">k</key>", true},
+    {"attribute with a tag", "<string a=\"></array>\"/>", "<key a=\"></dict>\">k</key>", false},
+    {"character data", "<string><![CDATA[]] > </array>]]></string>",
+     "<key><![CDATA[]] > </dict>]]>k</key>", true},
+    {"instruction", "<?x > </array> ?>", "<?x > </dict> ?>", true},
+    {"quoted instruction", "<?x \"?>\" > </array> ?>", "<?x \"?>\" > </dict> ?>", false},
+    {"declaration", "<!DOCTYPE x [ <!ENTITY a \"b\"> </array> ]>",
+     "<!DOCTYPE x [ <!ENTITY a \"b\"> </dict> ]>", false},
+    {"quoted declaration", "<!DOCTYPE x \">\" \"</array>\">", "<!DOCTYPE x \">\" \"</dict>\">",
+     false},
+    // A declaration whose brackets close before it ends, or that holds a name past them.
+    {"spaced declaration", "<!DOCTYPE x [ ] > </array> ]>", "<!DOCTYPE x [ ] > </dict> ]>", false},
+    {"declaration with a name", "<!DOCTYPE x []a> </array> ]>", "<!DOCTYPE x []a> </dict> ]>",
+     false},
+};
+
+/// Arrays or dictionaries, each holding the next, with the markup in each (in a dictionary, in or
+/// before its key); the innermost holds an integer.
+std::string nestedXml(bool dictionaries, int depth, const Hiding& hiding) {
+    const std::string inDictionary = hiding.inDictionary;
+    const std::string level =
+        dictionaries ? "<dict>" + inDictionary +
+                           (inDictionary.find("<key") == std::string::npos ? "<key>k</key>" : "")
+                     : std::string("<array>") + hiding.inArray;
+    return std::string(kHeader) + repeated(level, depth) + "<integer>1</integer>" +
+           repeated(dictionaries ? "</dict>" : "</array>", depth) + "</plist>\n";
+}
+
 TEST(PropertyListTest, ListNestedOrSharedFarBeyondOursIsMalformed) {
     for (const auto& [shallow, nesting] :
          {std::pair{nestedXml(20), 20}, {nestedBinary(20), 20}, {nestedBinary(5, 2), 5}}) {
@@ -225,6 +354,145 @@ TEST(PropertyListTest, ListNestedOrSharedFarBeyondOursIsMalformed) {
         {"arrays shared again and again", nestedBinary(40, 2)},
     };
     for (const auto& [name, bytes] : deep) EXPECT_FALSE(PropertyList::parse(bytes)) << name;
+}
+
+TEST(PropertyListTest, NestingHiddenByAnyMarkupIsMalformedOnlyDeep) {
+    for (const bool dictionaries : {false, true}) {
+        for (const Hiding& hiding : kHidings) {
+            SCOPED_TRACE(std::string(dictionaries ? "dictionaries, " : "arrays, ") + hiding.name);
+            const auto shallow = PropertyList::parse(nestedXml(dictionaries, 20, hiding));
+            EXPECT_EQ(shallow.has_value(), hiding.wellFormed);
+            if (shallow) {
+                EXPECT_EQ(nestingOf(*shallow), 20);
+            }
+            EXPECT_FALSE(PropertyList::parse(nestedXml(dictionaries, 300'000, hiding)));
+        }
+    }
+}
+
+TEST(PropertyListTest, EitherFormIsReadToTheSameDepthAndNoDeeper) {
+    for (const bool dictionaries : {false, true}) {
+        for (const bool leaf : {false, true}) {
+            for (const int depth : {63, 64, 65}) {
+                // Each container holds the next, and the innermost one an integer or nothing.
+                const Tree tree(dictionaries ? plist_new_dict() : plist_new_array(), plist_free);
+                plist_t inner = tree.get();
+                for (int level = 1; level <= depth; ++level) {
+                    const plist_t next = level == depth ? (leaf ? plist_new_uint(7) : nullptr)
+                                         : dictionaries ? plist_new_dict()
+                                                        : plist_new_array();
+                    if (!next) break;
+                    if (dictionaries) {
+                        plist_dict_set_item(inner, "k", next);
+                    } else {
+                        plist_array_append_item(inner, next);
+                    }
+                    inner = next;
+                }
+                char* xml = nullptr;
+                std::uint32_t length = 0;
+                plist_to_xml(tree.get(), &xml, &length);
+                const std::vector<std::pair<std::string, std::string>> forms = {
+                    {"XML", std::string(xml, length)}, {"binary", binaryOf(tree.get())}};
+                plist_to_xml_free(xml);
+                // Containers count, what the innermost holds does not.
+                const int containers = depth;
+                for (const auto& [name, bytes] : forms) {
+                    SCOPED_TRACE(name + (dictionaries ? " dictionaries " : " arrays ") +
+                                 std::to_string(containers) + (leaf ? " around an integer" : ""));
+                    const auto list = PropertyList::parse(bytes);
+                    EXPECT_EQ(list.has_value(), containers <= 64);
+                    if (list) {
+                        EXPECT_EQ(nestingOf(*list), leaf ? containers : containers - 1);
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(PropertyListTest, EntitiesAreNeitherExpandedNorFetched) {
+    // Each entity is ten of the one before: the last is eleven gigabytes.
+    std::string laughs = "<!ENTITY a0 \"laugh laugh\">";
+    std::string parameters = "<!ENTITY % p0 \"laugh laugh\">";
+    for (int i = 1; i < 10; ++i) {
+        const std::string number = std::to_string(i);
+        const std::string before = std::to_string(i - 1);
+        laughs += "<!ENTITY a" + number + " \"" + repeated("&a" + before + ";", 10) + "\">";
+        parameters += "<!ENTITY % p" + number + " \"" + repeated("%p" + before + ";", 10) + "\">";
+    }
+    const std::string standard =
+        "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+        "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\"";
+    const std::string own = "<!DOCTYPE plist";
+    const TemporaryFolder folder;
+    folder.write("secret", "a secret");
+    const std::string secret = "<!ENTITY x SYSTEM \"" + folder / "secret" + "\">";
+    const std::string value = "<plist><string>a</string></plist>";
+    // The standard line is no damage, nor are declarations that nothing uses.
+    for (const std::string& read :
+         {value, standard + ">" + value, standard + " [ ]>" + value,
+          own + " [" + laughs + "]>" + value, standard + " [" + laughs + "]>" + value}) {
+        SCOPED_TRACE(read.substr(0, 200));
+        const auto list = PropertyList::parse(read);
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->text(), "a");
+    }
+    // libplist refuses a reference to an entity of the list's own in a value, and reads the
+    // others as if nothing were declared; ours refuses a reference wherever it stands.
+    const std::vector<std::pair<std::string, std::string>> refused = {
+        {"in a text", own + " [" + laughs + "]><plist><string>&a9;</string></plist>"},
+        {"after the standard line",
+         standard + " [" + laughs + "]><plist><string>&a9;</string></plist>"},
+        {"in a key", own + " [" + laughs + "]><plist><dict><key>&a9;</key><true/></dict></plist>"},
+        {"in an attribute", own + " [" + laughs + "]><plist><string a=\"&a9;\">a</string></plist>"},
+        {"in a default attribute",
+         own + " [<!ATTLIST string a CDATA \"&a9;\">" + laughs + "]>" + value},
+        {"in the declarations", own + " [" + parameters + "%p9;]>" + value},
+        {"to a file", own + " [" + secret + "]><plist><string>&x;</string></plist>"},
+        {"to a file in an attribute",
+         own + " [" + secret + "]><plist><string a=\"&x;\">a</string></plist>"},
+        {"to an entity not declared", standard + "><plist><string>&x;</string></plist>"},
+    };
+    for (const auto& [name, bytes] : refused) {
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(PropertyList::parse(bytes)) << name;
+        // A list is reported once, by its reader.
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << name;
+    }
+}
+
+TEST(PropertyListTest, XmlInAnyFormButUtf8OrWithANulIsMalformedAndSaysNothing) {
+    const std::string xml = "<?xml version=\"1.0\"?><plist><string>a</string></plist>";
+    std::string littleEndian = "\xFF\xFE";
+    std::string bigEndian;
+    for (const char byte : xml) {
+        littleEndian.append({byte, '\0'});
+        bigEndian.append({'\0', byte});
+    }
+    for (const std::string& bytes :
+         {littleEndian, bigEndian, "\x4C\x6F\xA7\x94" + xml,
+          std::string("<?xml version=\"1.0\" "
+                      "encoding=\"ISO-8859-1\"?><plist><string>\xE9</string></plist>"),
+          xml + std::string(2, '\0')}) {
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(PropertyList::parse(bytes)) << bytes;
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << bytes;
+    }
+}
+
+TEST_F(EngineTest, ListAmongTheResourcesIsReadUpToItsBound) {
+    const auto list = [](std::size_t size) {
+        const std::string text = std::string(kHeader) + "<string>a</string><!--";
+        const std::string end = "--></plist>\n";
+        return text + std::string(size - text.size() - end.size(), ' ') + end;
+    };
+    folder.write("largest.plist", list(kLargestPropertyList));
+    folder.write("larger.plist", list(kLargestPropertyList + 1));
+    EXPECT_EQ(PropertyList::load("largest.plist").text(), "a");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(PropertyList::load("larger.plist").text(), "");
+    EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("larger.plist"));
 }
 
 TEST_F(EngineTest, DeepListIsReportedOnceAndItsReaderTakesNothingFromIt) {

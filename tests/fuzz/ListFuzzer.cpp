@@ -54,14 +54,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace floe;
     const std::string bytes(asBytes(data, size));
     const auto list = PropertyList::parse(bytes);
+    if (list) {
+        // No deeper than the bound, whatever markup the bytes hold.
+        std::vector<std::pair<const PropertyList*, int>> open = {{&*list, 1}};
+        while (!open.empty()) {
+            const auto [value, depth] = open.back();
+            open.pop_back();
+            require(depth <= kDeepestPropertyList || value->items().empty(), "a bounded depth");
+            for (const PropertyList& item : value->items()) open.emplace_back(&item, depth + 1);
+        }
+    }
     // What ours refuses may be too deep or too large for libplist to read safely; XML with a
     // byte-order mark or CR line ends is read as an XML reader reads it, not as libplist would.
     const bool binary = plist_is_binary(bytes.data(), static_cast<std::uint32_t>(size)) != 0;
     const bool asItIs =
         binary || (!bytes.starts_with("\xEF\xBB\xBF") && bytes.find('\r') == std::string::npos);
     if (!list || !asItIs) return 0;
+    // libplist's reader of each form, which takes no list under 8 bytes when asked to tell the
+    // form itself.
     plist_t root = nullptr;
-    plist_from_memory(bytes.data(), static_cast<std::uint32_t>(size), &root);
+    (binary ? plist_from_bin : plist_from_xml)(bytes.data(), static_cast<std::uint32_t>(size),
+                                               &root);
     require(root != nullptr, "a list only where libplist makes one");
     // Side by side, without a recursion of our own.
     std::vector<std::pair<const PropertyList*, plist_t>> pending = {{&*list, root}};
