@@ -127,8 +127,10 @@ std::string BitmapFont::readLine(const Words& words, const std::string& path) {
         if (!id) return "a page's number is cut off";
         const auto file = quotedOf(words, "file");
         if (!file || file->empty()) return "its page is not named";
-        if (auto& page = pages_[*id]; !page)
-            page = textureCache().load(std::filesystem::path(path).replace_filename(*file));
+        if (!pages_.contains(*id) && pages_.size() == kMostPages)
+            return "it has more pages than a font could use";
+        // Loaded when a glyph first lies on it.
+        pages_.try_emplace(*id, Page{std::filesystem::path(path).replace_filename(*file), {}});
     } else if (tag == "char") {
         return readGlyph(words);
     }
@@ -152,7 +154,8 @@ std::string BitmapFont::readGlyph(const Words& words) {
     const auto [x, y, width, height, left, top, advance] = numbers;
     const auto page = pages_.find(*pageId);
     if (page == pages_.end()) return "a glyph comes before its page";
-    const Texture& texture = *page->second;
+    if (!page->second.texture) page->second.texture = textureCache().load(page->second.file);
+    const Texture& texture = *page->second.texture;
     const Rect area{{x, y}, {width, height}};
     // A stand-in for a page that could not be had has been reported already.
     if (!texture.isStandIn() && !area.liesWithin(texture.getSize()))

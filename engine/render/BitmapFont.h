@@ -34,8 +34,16 @@ private:
     std::string readLine(const Words& words, const std::string& path);
     std::string readGlyph(const Words& words);
 
+    /// A font of a few hundred glyphs fits on one page at any size a game draws; this leaves room.
+    static constexpr std::size_t kMostPages = 16;
+
+    struct Page {
+        std::string file;
+        /// Once a glyph lies on it.
+        Ref<Texture> texture;
+    };
     /// By their numbers; a glyph without one lies on page 0.
-    std::unordered_map<int, Ref<Texture>> pages_;
+    std::unordered_map<int, Page> pages_;
     float lineHeight_ = 0;
     std::optional<std::size_t> declaredGlyphs_;
     std::unordered_map<char32_t, Glyph> glyphs_;

@@ -91,6 +91,16 @@ std::string withEveryCharacter(const std::string& font) {
     return lines;
 }
 
+/// The font with a hundred more pages, each a picture that is nowhere, which none of its glyphs
+/// use.
+std::string withPagesThatAreNowhere(std::string font) {
+    std::string pages;
+    for (int id = 1; id <= 100; ++id)
+        pages +=
+            "page id=" + std::to_string(id) + " file=\"nowhere" + std::to_string(id) + ".png\"\n";
+    return font.insert(font.find("chars "), pages);
+}
+
 /// The bytes with the size that a wave's header gives its samples changed.
 std::string withSampleBytes(std::string bytes, std::uint32_t claimed) {
     const std::size_t at = bytes.find("data") + 4;
@@ -135,7 +145,8 @@ TEST_F(DeviceTest, MissingTruncatedOrMalformedFileGivesOneLineAndNoCrash) {
          [](auto& name) { scene().add(make<BitmapLabel>("1", name)); },
          {{"short", [](auto& bytes) { return bytes.substr(0, 300); }},
           {"outside", [](auto& bytes) { return withNumber(bytes, "char id=50 x=", 5000); }},
-          {"every-character", withEveryCharacter}}},
+          {"every-character", withEveryCharacter},
+          {"pages", withPagesThatAreNowhere}}},
         {kLoop,
          "",
          [](auto& name) { audio().playEffect(name, false); },
