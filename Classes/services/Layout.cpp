@@ -13,6 +13,12 @@ Ref<Node> makePlate(Size size) {
     return plate;
 }
 
+Ref<Node> makePlate(Ref<Label> label, Size size) {
+    auto plate = makePlate(size);
+    plate->add(std::move(label))->setPosition(size.centre());
+    return plate;
+}
+
 void addPlateUnder(Label& label) {
     const Size text = label.getSize();
     const float margin = 0.045f * windowSize().width;

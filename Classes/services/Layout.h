@@ -27,6 +27,8 @@ Ref<SpriteItem> addButton(Menu& menu, const std::string& frameStem, Point positi
                           std::function<void()> handler);
 /// A dark plate that makes light text readable over any picture.
 Ref<Node> makePlate(Size size);
+/// The same plate with the label in its middle.
+Ref<Node> makePlate(Ref<Label> label, Size size);
 /// Lays a plate under the text that the label has now.
 void addPlateUnder(Label& label);
 MenuItem::Handler withoutSender(std::function<void()> handler);

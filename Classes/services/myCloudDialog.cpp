@@ -1,8 +1,8 @@
 #include "services/myCloudDialog.h"
 
-#include "scene/NineSlice.h"
 #include "screens/menu/myMainMenuScene.h"
 #include "screens/startup/myLoadingScene.h"
+#include "services/Layout.h"
 #include "services/myPlatform.h"
 
 namespace floe {
@@ -15,7 +15,7 @@ constexpr int kButtonPriority = -276;
 
 myCloudDialog::myCloudDialog() : ColourLayer({0, 0, 0, 128}) {
     const float width = mgr->winSize.width;
-    add(makePlate("SYNC_W_CLOUD", {0.7f * width, 0.5f * width}))
+    add(makePlate(mgr->getLabelById("SYNC_W_CLOUD"), {0.7f * width, 0.5f * width}))
         ->setPosition(mgr->winSize.at(0.5f, 0.65f));
     const auto menu = add(make<Menu>(kButtonPriority));
     addButton(*menu, "SYNC_YES", 0.35f, &myCloudDialog::menuYes);
@@ -23,16 +23,10 @@ myCloudDialog::myCloudDialog() : ColourLayer({0, 0, 0, 128}) {
     Node::setVisible(false);
 }
 
-Ref<Node> myCloudDialog::makePlate(const char* textId, Size size) const {
-    const auto plate = make<NineSlice>(myPlatform::extPath(kPanelImage));
-    plate->setSize(size);
-    plate->add(mgr->getLabelById(textId))->setPosition(size.centre());
-    return plate;
-}
-
 void myCloudDialog::addButton(Menu& menu, const char* textId, float height,
                               void (myCloudDialog::*handler)()) {
-    const auto plate = makePlate(textId, {0.7f * mgr->winSize.width, 0.1f * mgr->winSize.height});
+    const auto plate = makePlate(mgr->getLabelById(textId),
+                                 {0.7f * mgr->winSize.width, 0.1f * mgr->winSize.height});
     const auto button =
         menu.add(make<LabelItem>(plate, [this, handler](MenuItem&) { (this->*handler)(); }));
     button->setPosition(mgr->winSize.at(0.5f, height));

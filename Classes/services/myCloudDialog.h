@@ -16,7 +16,6 @@ public:
     bool touchBegan(const Touch& /*touch*/) override { return true; }
 
 private:
-    Ref<Node> makePlate(const char* textId, Size size) const;
     void addButton(Menu& menu, const char* textId, float height, void (myCloudDialog::*handler)());
     void hideDialog();
     void menuYes();

@@ -1,7 +1,6 @@
 #include "services/myNotSavingDialog.h"
 
-#include "scene/NineSlice.h"
-#include "services/myPlatform.h"
+#include "services/Layout.h"
 
 namespace floe {
 namespace {
@@ -16,13 +15,6 @@ constexpr float kTextWidth = 0.6f;
 constexpr float kButtonHeight = 0.1f;
 constexpr float kButtonMiddle = 0.42f;
 constexpr float kGap = 0.06f;
-
-Ref<NineSlice> makePlate(Ref<Label> label, Size size) {
-    auto plate = make<NineSlice>(myPlatform::extPath(kPanelImage));
-    plate->setSize(size);
-    plate->add(std::move(label))->setPosition(size.centre());
-    return plate;
-}
 
 }  // namespace
 
