@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
+#include <deque>
 #include <limits>
 #include <memory>
 #include <string_view>
@@ -292,7 +293,7 @@ public:
     }
 
     const Span& spanOf(const xmlNode* element) const {
-        return spans_[reinterpret_cast<std::uintptr_t>(element->_private) - 1];
+        return *static_cast<const Span*>(element->_private);
     }
 
     /// The text of an element that holds none, or nothing for one that holds an element or an
@@ -335,7 +336,7 @@ private:
             if (byte == '"') quoted = !quoted;
             if (byte == '[' && !quoted) bracketed = true;
         }
-        return declaration.find_first_of("'") == std::string_view::npos &&
+        return declaration.find('\'') == std::string_view::npos &&
                declaration.find("<!--") == std::string_view::npos &&
                declaration.find("<?") == std::string_view::npos && !quoted &&
                (!bracketed || declaration.ends_with("]>"));
@@ -386,7 +387,7 @@ private:
         const bool empty = list.bytes_[at] == '/';
         list.spans_.push_back(
             {static_cast<std::size_t>(at) + 1, static_cast<std::size_t>(at) + 1, empty});
-        element->_private = reinterpret_cast<void*>(list.spans_.size());
+        element->_private = &list.spans_.back();
     }
 
     static void ended(void* context, const xmlChar* name, const xmlChar* prefix,
@@ -394,7 +395,7 @@ private:
         const auto parser = static_cast<xmlParserCtxtPtr>(context);
         XmlList& list = of(context);
         if (const xmlNode* element = parser->node; element && element->_private && !list.refused_) {
-            Span& span = list.spans_[reinterpret_cast<std::uintptr_t>(element->_private) - 1];
+            Span& span = *static_cast<Span*>(element->_private);
             // Just past the end tag.
             const long at = xmlByteConsumed(parser);
             const std::size_t tag =
@@ -426,7 +427,8 @@ private:
     std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> parser_{nullptr,
                                                                          xmlFreeParserCtxt};
     std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> document_{nullptr, xmlFreeDoc};
-    std::vector<Span> spans_;
+    /// Each element's, which it points to: a deque keeps them where they are as it grows.
+    std::deque<Span> spans_;
     /// Where the document type declaration begins, and just past its end.
     std::size_t declarationBegin_ = std::string_view::npos;
     long declarationEnd_ = -1;
