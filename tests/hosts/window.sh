@@ -76,15 +76,17 @@ compared() {
     shoot "$game_window" "$scratch/second.png"
     change "$scratch/first.png" "$scratch/second.png"
 }
-# Until the part of the two pictures that differs passes the test given to awk.
-until_differing() {
-    for _ in $(seq 40); do
+# Whether, within as many looks as given, the part of the two pictures that differs passes the test
+# given to awk.
+differs_within() {
+    for _ in $(seq "$2"); do
         changed=$(compared)
         awk -v part="$changed" "BEGIN { exit !(part $1) }" && return
         sleep 0.5
     done
-    fail "$2, as $changed of the pictures differs"
+    return 1
 }
+until_differing() { differs_within "$1" 40 || fail "$2, as $changed of the pictures differs"; }
 
 # What it reads there, in one line, in small letters.
 reads() {
@@ -139,8 +141,13 @@ done
 
 # Once past its splash it shows what the first shows, until the player's profile is clicked.
 until_differing "< 0.2" "the second game did not go on to the menu"
+# The menu takes no touch while it comes in, and a busy machine is slow to show it: click again while
+# the picture stays the first one's.
 read -r x y < <(point "$game_window" 0.526 0.49)
-bounded xdotool mousemove --window "$game_window" "$x" "$y" click 1
+for _ in $(seq 8); do
+    bounded xdotool mousemove --window "$game_window" "$x" "$y" click 1
+    differs_within "> 0.5" 10 && break
+done
 until_differing "> 0.5" "the second game did not answer a click"
 kill "$second"
 wait "$second" || fail "the second game did not end cleanly"
