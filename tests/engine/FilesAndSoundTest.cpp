@@ -294,6 +294,11 @@ std::string largeSetOf(const std::string& font) {
     return lines;
 }
 
+/// The name of a font's copy written another way.
+std::string variantOf(const std::string& stem, const std::string& variant) {
+    return stem + "-" + variant + ".fnt";
+}
+
 TEST_F(EngineTest, BitmapFontsWrittenByHandReadAsTheBakedOne) {
     struct Variant {
         std::string name;
@@ -331,7 +336,7 @@ TEST_F(EngineTest, BitmapFontsWrittenByHandReadAsTheBakedOne) {
             {"paged-decimal-crlf", replaced(withDecimals(paged), "\n", "\r\n"), own},
             {"large", largeSetOf(baked), own},
         };
-        for (const auto& [name, text, _] : variants) folder.write(stem + "-" + name + ".fnt", text);
+        for (const auto& [name, text, _] : variants) folder.write(variantOf(stem, name), text);
         folder.write(own, page);
         folder.write("B T.png", page);
 
@@ -340,7 +345,7 @@ TEST_F(EngineTest, BitmapFontsWrittenByHandReadAsTheBakedOne) {
         ::testing::internal::CaptureStderr();
         for (const auto& [name, text, picture] : variants) {
             SCOPED_TRACE(name);
-            const auto font = make<BitmapFont>(stem + "-" + name + ".fnt");
+            const auto font = make<BitmapFont>(variantOf(stem, name));
             EXPECT_EQ(font->getLineHeight(), canonical->getLineHeight());
             for (const char32_t character : std::u32string_view(U"+-0123456789")) {
                 const Glyph glyph = font->getGlyph(character);

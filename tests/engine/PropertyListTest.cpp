@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "core/Report.h"
 #include "headless/TemporaryFolder.h"
@@ -430,9 +431,10 @@ TEST(PropertyListTest, EntitiesAreNeitherExpandedNorFetched) {
     const std::string secret = "<!ENTITY x SYSTEM \"" + folder / "secret" + "\">";
     const std::string value = "<plist><string>a</string></plist>";
     // The standard line is no damage, nor are declarations that nothing uses.
-    for (const std::string& read :
-         {value, standard + ">" + value, standard + " [ ]>" + value,
-          own + " [" + laughs + "]>" + value, standard + " [" + laughs + "]>" + value}) {
+    const std::vector<std::string> reads = {
+        value, standard + ">" + value, standard + " [ ]>" + value,
+        own + " [" + laughs + "]>" + value, standard + " [" + laughs + "]>" + value};
+    for (const std::string& read : reads) {
         SCOPED_TRACE(read.substr(0, 200));
         const auto list = PropertyList::parse(read);
         ASSERT_TRUE(list);
